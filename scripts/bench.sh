@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds with optimisations and runs the benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh bench
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_TESTS=OFF -DLUMORA_BENCH=ON >/dev/null
+cmake --build build-bench
+for b in build-bench/bench/bench_*; do
+  [[ -x $b ]] && "$b"
+done

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package Lumora needs, and nothing when all are present.
+# Usage: scripts/deps.sh [build|test|bench|all]   (default: all)
+set -euo pipefail
+
+build_pkgs=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-qpa-plugins
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
+  libxcb1-dev libxcb-ewmh-dev
+  fonts-material-design-icons-iconfont fonts-dejavu-core
+)
+# Virtual display, window manager, tray host and accessibility bus for `make run`
+# on a headless machine and for the end-to-end tests.
+display_pkgs=(
+  xvfb xauth openbox trayer dbus-x11 at-spi2-core python3-pyatspi
+  xdotool x11-utils imagemagick
+)
+test_pkgs=(libgtest-dev libgmock-dev)
+bench_pkgs=(libbenchmark-dev)
+
+case "${1:-all}" in
+  build) wanted=("${build_pkgs[@]}" "${display_pkgs[@]}") ;;
+  test)  wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${test_pkgs[@]}") ;;
+  bench) wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  all)   wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  *) echo "usage: $0 [build|test|bench|all]" >&2; exit 2 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+  [[ $status == "install ok installed" ]] || missing+=("$pkg")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

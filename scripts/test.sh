@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors, runs every test:
+# unit, QML and end-to-end, then the unit tests again under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+(cd build && ctest --output-on-failure --timeout 600)
+
+echo "== unit tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_WERROR=ON \
+  -DLUMORA_SANITIZE=address,undefined >/dev/null
+cmake --build build-sanitize --target unit_tests
+(cd build-sanitize && ctest --output-on-failure -L unit)
