@@ -1,9 +1,32 @@
 import QtQuick
 
-// Stands in for AppModel in view tests: same property names, plain values.
+// Stands in for AppModel in view tests: the same properties and actions, plain
+// values that a test sets as it needs. Actions only record their calls.
 QtObject {
-    property var snap: ({ total: 16 * 1073741824, app: 6 * 1073741824, wired: 2 * 1073741824,
-                          compressed: 1073741824, cached: 4 * 1073741824, swapUsed: 0,
-                          pressureLevel: 1, health: "good", usedBytes: 9 * 1073741824,
-                          usedPct: 56.25, percent: 56, freeBytes: 3 * 1073741824 })
+    readonly property real gib: 1073741824
+
+    property var snap: ({ total: 16 * gib, app: 6 * gib, wired: 2 * gib, compressed: 1 * gib,
+                          cached: 4 * gib, swapUsed: 0, pressureLevel: 1, health: "good",
+                          usedBytes: 9 * gib, usedPct: 56.25, percent: 56, freeBytes: 3 * gib })
+    property var live: []       // [{ date, usedPct }], date in seconds since 2001-01-01 UTC
+    property var minutes: []
+    property var apps: []       // [{ id, name, icon, bytes, processCount, isSelf }]
+    property var cleanups: []   // [{ date, freed }]
+    property bool isCleaning: false
+    property real progress: 0
+    property var lastFreed: undefined
+    property real totalFreed: 0
+    property real bestCleanup: 0
+    property real nowValue: 757382400
+
+    property int cleanCalls: 0
+    property var quitCalls: []
+    property var forceQuitCalls: []
+    property var showCalls: []
+
+    function now() { return nowValue }
+    function clean() { cleanCalls += 1 }
+    function quit(id) { quitCalls = quitCalls.concat([id]) }
+    function forceQuit(id) { forceQuitCalls = forceQuitCalls.concat([id]) }
+    function show(id) { showCalls = showCalls.concat([id]) }
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Identifies one process instance: a pid alone may be reused by a later process.
+struct ProcessHandle {
+    int32_t pid = 0;
+    uint64_t startTime = 0;  // field 22 of /proc/<pid>/stat, clock ticks since boot
+    uint32_t uid = 0;
+    bool operator==(const ProcessHandle&) const = default;
+};
+
+// Memory charged to one owner process by the walk.
+struct Footprint {
+    int64_t bytes = 0;
+    long count = 0;
+    bool operator==(const Footprint&) const = default;
+};
+
+using FootprintsByOwner = std::unordered_map<int32_t, Footprint>;
+
+// One running application and the summed footprint of the processes charged to it.
+struct AppUsage {
+    int32_t id = 0;                // pid of the owner process
+    std::string name;              // localised name from the desktop entry
+    std::string icon;              // desktop entry Icon: theme name or absolute path; empty when none
+    int64_t bytes = 0;
+    long processCount = 0;
+    ProcessHandle app;
+    std::optional<double> lastUsed;  // always absent
+    bool seenInUse = true;
+};
