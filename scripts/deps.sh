@@ -19,7 +19,8 @@ display_pkgs=(
   xdotool x11-utils imagemagick
 )
 test_pkgs=(libgtest-dev libgmock-dev)
-bench_pkgs=(libbenchmark-dev)
+# Peers that `make bench` measures Lumora against, and what drives them.
+bench_pkgs=(libbenchmark-dev gnome-system-monitor htop tmux wmctrl python3-xlib)
 
 case "${1:-all}" in
   build) wanted=("${build_pkgs[@]}" "${display_pkgs[@]}") ;;
