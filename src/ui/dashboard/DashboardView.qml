@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Lumora.Shared
+import Lumora.Shared as Shared
 
 Item {
     id: root
@@ -11,7 +11,7 @@ Item {
     Label {
         anchors.centerIn: parent
         text: qsTr("%1%").arg(Math.round(root.model.snap.usedPct))
-        color: Palette.windowText
+        color: Shared.Palette.primary
         font.pixelSize: 48
     }
 }

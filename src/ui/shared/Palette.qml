@@ -1,8 +1,38 @@
 pragma Singleton
 import QtQuick
 
-// Colours of the interface; backgrounds and label colours follow the system theme.
+// The interface's named colours. Label colours and backgrounds follow the system
+// palette, so a dark desktop theme gives a dark Lumora.
+// QtQuick has a type of the same name that wins over an unqualified `Palette`, so
+// import this module with a qualifier (`import Lumora.Shared as Shared`) and write
+// `Shared.Palette.good`.
 QtObject {
-    readonly property color windowText: sysPalette.windowText
+    readonly property color apps: Qt.rgba(0.26, 0.52, 0.98, 1)
+    readonly property color system: Qt.rgba(0.58, 0.40, 0.96, 1)
+    readonly property color compressed: Qt.rgba(0.98, 0.62, 0.20, 1)
+    readonly property color cached: Qt.rgba(0.20, 0.76, 0.70, 1)
+    readonly property color free: withAlpha(primary, 0.12)
+    readonly property color good: Qt.rgba(0.18, 0.78, 0.52, 1)
+    readonly property color tight: Qt.rgba(0.98, 0.66, 0.16, 1)
+    readonly property color critical: Qt.rgba(0.96, 0.30, 0.32, 1)
+
+    readonly property color primary: sysPalette.windowText
+    readonly property color secondary: withAlpha(primary, 0.55)
+    readonly property color tertiary: withAlpha(primary, 0.30)
+
+    readonly property color windowBackground: sysPalette.window
+    readonly property color controlBackground: sysPalette.base
+
+    // True when the desktop theme is dark: text lighter than the window behind it.
+    readonly property bool dark: sysPalette.windowText.hslLightness > sysPalette.window.hslLightness
+
+    function withAlpha(c, alpha) {
+        return Qt.rgba(c.r, c.g, c.b, alpha)
+    }
+
+    function healthColor(health) {
+        return health === "critical" ? critical : health === "tight" ? tight : good
+    }
+
     readonly property SystemPalette sysPalette: SystemPalette { colorGroup: SystemPalette.Active }
 }

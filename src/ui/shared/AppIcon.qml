@@ -1,0 +1,33 @@
+import QtQuick
+import Lumora.Shared as Shared
+
+// An application's icon, 28 × 28, or the generic app symbol when there is none
+// or it cannot be loaded. `icon` is a theme icon name or an absolute path.
+Item {
+    id: appIcon
+
+    property string icon
+
+    implicitWidth: 28
+    implicitHeight: 28
+
+    Image {
+        id: image
+        anchors.fill: parent
+        source: appIcon.icon.length > 0 ? "image://appicon/" + encodeURIComponent(appIcon.icon) : ""
+        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+        fillMode: Image.Stretch
+        smooth: true
+        asynchronous: true
+        visible: status === Image.Ready
+        Accessible.ignored: true
+    }
+
+    SymbolIcon {
+        anchors.centerIn: parent
+        visible: image.status !== Image.Ready
+        name: "app.fill"
+        size: Math.min(appIcon.width, appIcon.height)
+        color: Shared.Palette.secondary
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// Byte counts as the interface shows them: GB = 2^30 and MB = 2^20 bytes.
+QString formatBytes(qint64 bytes);
+
+// Exposes formatBytes to QML as Format.formatBytes(bytes).
+class Format : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    // QML numbers are doubles; they are truncated to whole bytes first.
+    Q_INVOKABLE QString formatBytes(double bytes) const;
+};

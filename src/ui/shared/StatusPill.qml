@@ -1,0 +1,46 @@
+import QtQuick
+import Lumora.Shared as Shared
+
+// The health badge: symbol and verdict in the health colour on a tinted capsule.
+Rectangle {
+    id: pill
+
+    property string health: "good"
+
+    readonly property color tint: Shared.Palette.healthColor(health)
+    readonly property string text: health === "critical" ? qsTr("Almost out of memory")
+                                  : health === "tight" ? qsTr("Getting full")
+                                  : qsTr("Running smoothly")
+    readonly property string symbol: health === "critical" ? "exclamationmark.triangle.fill"
+                                    : health === "tight" ? "exclamationmark.circle.fill"
+                                    : "checkmark.circle.fill"
+
+    implicitWidth: row.implicitWidth + 24
+    implicitHeight: row.implicitHeight + 12
+    radius: height / 2
+    color: Shared.Palette.withAlpha(tint, 0.14)
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 5
+
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: pill.symbol
+            size: 15
+            color: pill.tint
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: pill.text
+            color: pill.tint
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            Accessible.ignored: true
+        }
+    }
+}

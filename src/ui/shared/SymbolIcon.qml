@@ -1,0 +1,14 @@
+import QtQuick
+
+// One system symbol by name, drawn as a Material Icons glyph at `size` pixels.
+Text {
+    property string name
+    property real size: 16
+
+    text: Symbols.ligature(name)
+    font.family: Symbols.font.name
+    font.pixelSize: size
+    renderType: Text.QtRendering
+    textFormat: Text.PlainText
+    Accessible.ignored: true
+}
