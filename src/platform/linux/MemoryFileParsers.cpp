@@ -34,7 +34,7 @@ std::optional<int64_t> parseBytes(std::string_view token, int64_t unit)
     return static_cast<int64_t>(value) * unit;
 }
 
-bool isSigned(std::string_view token)
+bool isInteger(std::string_view token)
 {
     long value = 0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
@@ -107,11 +107,10 @@ int64_t diskSwapUsedOf(std::string_view line)
 {
     // Filename Type Size Used Priority; the kernel escapes blanks in the name.
     const std::string_view name = nextToken(line);
-    const std::string_view type = nextToken(line);
+    nextToken(line);  // partition or file
     const std::optional<int64_t> size = parseBytes(nextToken(line), 1024);
     const std::optional<int64_t> used = parseBytes(nextToken(line), 1024);
-    const bool wellFormed = !type.empty() && size && used && isSigned(nextToken(line))
-                         && nextToken(line).empty();
+    const bool wellFormed = size && used && isInteger(nextToken(line)) && nextToken(line).empty();
     if (!wellFormed || name.starts_with("/dev/zram"))
         return 0;
     return *used;
@@ -120,13 +119,13 @@ int64_t diskSwapUsedOf(std::string_view line)
 int64_t zramMemUsedOf(std::string_view line)
 {
     // orig_data_size compr_data_size mem_used_total mem_limit mem_used_max
-    // same_pages pages_compacted [huge_pages [huge_pages_since]]; bytes first.
-    std::optional<int64_t> fields[3];
-    for (auto& field : fields)
-        field = parseBytes(nextToken(line), 1);
-    int more = 0;
+    // same_pages pages_compacted [huge_pages [huge_pages_since]], sizes in bytes.
+    std::optional<int64_t> sizes[3];
+    for (auto& size : sizes)
+        size = parseBytes(nextToken(line), 1);
+    int fields = 3;
     while (!nextToken(line).empty())
-        ++more;
-    const bool wellFormed = fields[0] && fields[1] && fields[2] && more >= 4;
-    return wellFormed ? *fields[2] : 0;
+        ++fields;
+    // Every kernel prints at least seven fields: fewer means the line was cut short.
+    return sizes[0] && sizes[1] && sizes[2] && fields >= 7 ? *sizes[2] : 0;
 }
