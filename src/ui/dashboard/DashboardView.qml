@@ -1,17 +1,63 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Lumora.Shared as Shared
 
+// The main window's content: the hero panel beside a scrolling column of cards.
+// The window takes its minimum size from Layout.minimumWidth and Layout.minimumHeight.
 Item {
-    id: root
-    required property var model
-    implicitWidth: 960
-    implicitHeight: 700
+    id: dashboard
 
-    Label {
-        anchors.centerIn: parent
-        text: qsTr("%1%").arg(Math.round(root.model.snap.usedPct))
-        color: Shared.Palette.primary
-        font.pixelSize: 48
+    required property var model
+
+    implicitWidth: 860
+    implicitHeight: 600
+    Layout.minimumWidth: 860
+    Layout.minimumHeight: 600
+
+    Rectangle {
+        anchors.fill: parent
+        color: Shared.Palette.windowBackground
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        HeroPanel {
+            objectName: "hero"
+            Layout.preferredWidth: 300
+            Layout.fillHeight: true
+            model: dashboard.model
+        }
+
+        Rectangle {
+            Layout.preferredWidth: 1
+            Layout.fillHeight: true
+            color: Shared.Palette.withAlpha(Shared.Palette.primary, 0.12)
+        }
+
+        ScrollView {
+            id: scroller
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            contentHeight: cards.implicitHeight + 2 * cards.padding
+            ScrollBar.vertical.policy: ScrollBar.AsNeeded
+            background: Rectangle { color: Shared.Palette.windowBackground }
+
+            ColumnLayout {
+                id: cards
+                readonly property real padding: 20
+                x: padding
+                y: padding
+                width: scroller.availableWidth - 2 * padding
+                spacing: 16
+
+                Item {
+                    Layout.fillWidth: true
+                }
+            }
+        }
     }
 }

@@ -24,6 +24,7 @@ Item {
     }
 
     SymbolIcon {
+        objectName: "placeholder"
         anchors.centerIn: parent
         visible: image.status !== Image.Ready
         name: "app.fill"

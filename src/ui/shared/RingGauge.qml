@@ -4,8 +4,8 @@ import Lumora.Shared as Shared
 
 // A circular gauge: a faint full-circle track and, over it, an arc from twelve
 // o'clock clockwise to `fraction` of the circle. The arc brightens along its length,
-// has round ends and a soft glow in its colour. The ring is centred on the edge of
-// the largest circle that fits, so half the line width reaches outside the item.
+// has round ends and a soft glow in its colour. The ring is the largest that fits
+// inside the item; only the glow reaches outside it.
 Item {
     id: gauge
 
@@ -13,117 +13,124 @@ Item {
     property color color: Shared.Palette.good
     property real lineWidth: 18
 
-    // The fraction drawn at this moment; it follows `fraction` with a critically damped spring.
+    // The fraction drawn at this moment; it follows `fraction` with a critically damped
+    // spring of 0.8 s response. SpringAnimation steps every 16 ms and applies `spring`
+    // and `damping` per step, so they are w² × 0.016 and 2w × 0.016 with w = 2π / 0.8 s.
     property real shownFraction: fraction
     Behavior on shownFraction {
-        SpringAnimation { spring: 61.7; damping: 15.7; mass: 1; epsilon: 0.0005 }
+        SpringAnimation { spring: 0.987; damping: 0.251; epsilon: 0.0005 }
     }
 
     // Drawn length of the arc: never less than 1 % so an empty gauge still shows its ends.
     readonly property real trim: Math.max(0.01, Math.min(shownFraction, 1))
     readonly property real sweep: 360 * trim
-
-    readonly property real radius: Math.min(width, height) / 2
-    readonly property real cx: width / 2
-    readonly property real cy: height / 2
-    readonly property real half: lineWidth / 2
-    readonly property real endRadians: (sweep - 90) * Math.PI / 180
-
-    implicitWidth: 200
-    implicitHeight: 200
+    readonly property real radius: (Math.min(width, height) - lineWidth) / 2
 
     // The paint along the arc runs from 0.55 to full opacity over the arc's sweep.
     // The gradient turns the other way round from the arc, so its positions are
     // mirrored; the gap past the arc's end is split between the end and start colours.
     readonly property real gradientSplit: (1 - trim) / 2
 
-    Shape {
-        id: shape
+    // The glow: nested outlines, each a little wider than the last, together reaching
+    // 35 % of the colour at the arc's edge and fading out over `glowReach` points.
+    readonly property real glowReach: 8
+    readonly property int glowLayers: 8
+
+    implicitWidth: 200
+    implicitHeight: 200
+
+    Accessible.role: Accessible.Graphic
+
+    // Translucent paint is drawn as fills, never strokes: a stroke's triangles overlap
+    // where its segments join and would show seams. Multisampled for smooth edges.
+    Item {
+        id: canvas
         anchors.centerIn: parent
-        width: gauge.width + 2 * gauge.lineWidth + 32
-        height: gauge.height + 2 * gauge.lineWidth + 32
-        // Multisampled so the curves have smooth edges.
+        width: gauge.width + 2 * margin
+        height: gauge.height + 2 * margin
         layer.enabled: true
         layer.samples: 4
 
-        readonly property real ox: (width - gauge.width) / 2
-        readonly property real oy: (height - gauge.height) / 2
+        readonly property real margin: gauge.glowReach + 2
+        readonly property real cx: width / 2
+        readonly property real cy: height / 2
 
-        ShapePath {
-            strokeColor: Shared.Palette.withAlpha(Shared.Palette.primary, 0.08)
-            strokeWidth: gauge.lineWidth
-            fillColor: "transparent"
-            capStyle: ShapePath.FlatCap
-            PathAngleArc {
-                centerX: shape.ox + gauge.cx; centerY: shape.oy + gauge.cy
-                radiusX: gauge.radius; radiusY: gauge.radius
-                startAngle: 0; sweepAngle: 360
+        Shape {
+            anchors.fill: parent
+            ArcOutline {
+                sweep: 360
+                halfWidth: gauge.lineWidth / 2
+                fillColor: Shared.Palette.withAlpha(Shared.Palette.primary, 0.08)
             }
         }
 
-        Halo { ring: gauge; ox: shape.ox; oy: shape.oy; spread: 16; strokeColor: Shared.Palette.withAlpha(gauge.color, 0.09) }
-        Halo { ring: gauge; ox: shape.ox; oy: shape.oy; spread: 11; strokeColor: Shared.Palette.withAlpha(gauge.color, 0.09) }
-        Halo { ring: gauge; ox: shape.ox; oy: shape.oy; spread: 6; strokeColor: Shared.Palette.withAlpha(gauge.color, 0.1) }
-        Halo { ring: gauge; ox: shape.ox; oy: shape.oy; spread: 2; strokeColor: Shared.Palette.withAlpha(gauge.color, 0.1) }
+        Repeater {
+            model: gauge.glowLayers
+            Shape {
+                required property int index
+                anchors.fill: parent
+                ArcOutline {
+                    sweep: gauge.sweep
+                    halfWidth: gauge.lineWidth / 2 + gauge.glowReach * (index + 1) / gauge.glowLayers
+                    fillColor: Shared.Palette.withAlpha(gauge.color, 1 - Math.pow(1 - 0.35, 1 / gauge.glowLayers))
+                }
+            }
+        }
 
-        // The arc as a filled outline: outer edge, round end, inner edge back, round start.
-        ShapePath {
-            id: arc
-            strokeColor: "transparent"
-            fillRule: ShapePath.WindingFill
-            fillGradient: ConicalGradient {
-                centerX: arc.x0; centerY: arc.y0
-                angle: 90
-                GradientStop { position: 0; color: Shared.Palette.withAlpha(gauge.color, 0.55) }
-                GradientStop { position: gauge.gradientSplit; color: Shared.Palette.withAlpha(gauge.color, 0.55) }
-                GradientStop { position: gauge.gradientSplit + 0.0001; color: gauge.color }
-                GradientStop { position: 1 - gauge.trim; color: gauge.color }
-                GradientStop { position: 1; color: Shared.Palette.withAlpha(gauge.color, 0.55) }
-            }
-            readonly property real x0: shape.ox + gauge.cx
-            readonly property real y0: shape.oy + gauge.cy
-
-            startX: x0; startY: y0 - gauge.radius - gauge.half
-            PathAngleArc {
-                centerX: arc.x0; centerY: arc.y0
-                radiusX: gauge.radius + gauge.half; radiusY: radiusX
-                startAngle: -90; sweepAngle: gauge.sweep
-                moveToStart: true
-            }
-            PathArc {
-                x: arc.x0 + (gauge.radius - gauge.half) * Math.cos(gauge.endRadians)
-                y: arc.y0 + (gauge.radius - gauge.half) * Math.sin(gauge.endRadians)
-                radiusX: gauge.half; radiusY: gauge.half
-                direction: PathArc.Clockwise
-            }
-            PathAngleArc {
-                centerX: arc.x0; centerY: arc.y0
-                radiusX: gauge.radius - gauge.half; radiusY: radiusX
-                startAngle: gauge.sweep - 90; sweepAngle: -gauge.sweep
-                moveToStart: false
-            }
-            PathArc {
-                x: arc.x0; y: arc.y0 - gauge.radius - gauge.half
-                radiusX: gauge.half; radiusY: gauge.half
-                direction: PathArc.Clockwise
+        Shape {
+            anchors.fill: parent
+            ArcOutline {
+                sweep: gauge.sweep
+                halfWidth: gauge.lineWidth / 2
+                fillGradient: ConicalGradient {
+                    centerX: canvas.cx; centerY: canvas.cy
+                    angle: 90
+                    GradientStop { position: 0; color: Shared.Palette.withAlpha(gauge.color, 0.55) }
+                    GradientStop { position: gauge.gradientSplit; color: Shared.Palette.withAlpha(gauge.color, 0.55) }
+                    GradientStop { position: gauge.gradientSplit + 0.0001; color: gauge.color }
+                    GradientStop { position: 1 - gauge.trim; color: gauge.color }
+                    GradientStop { position: 1; color: Shared.Palette.withAlpha(gauge.color, 0.55) }
+                }
             }
         }
     }
 
-    // One layer of the glow: the arc's centre line stroked wider than the arc.
-    component Halo: ShapePath {
-        id: halo
-        required property Item ring
-        required property real ox
-        required property real oy
-        required property real spread
-        strokeWidth: ring.lineWidth + spread
-        fillColor: "transparent"
-        capStyle: ShapePath.RoundCap
+    // The outline of an arc of the ring with round ends, `halfWidth` either side of the
+    // ring's centre line: outer edge, round end, inner edge back, round start.
+    component ArcOutline: ShapePath {
+        id: outline
+        required property real sweep
+        required property real halfWidth
+
+        readonly property real outer: gauge.radius + halfWidth
+        readonly property real inner: gauge.radius - halfWidth
+        readonly property real endRadians: (sweep - 90) * Math.PI / 180
+
+        strokeColor: "transparent"
+        fillRule: ShapePath.WindingFill
+        startX: canvas.cx; startY: canvas.cy - outer
+
         PathAngleArc {
-            centerX: halo.ox + halo.ring.cx; centerY: halo.oy + halo.ring.cy
-            radiusX: halo.ring.radius; radiusY: halo.ring.radius
-            startAngle: -90; sweepAngle: halo.ring.sweep
+            centerX: canvas.cx; centerY: canvas.cy
+            radiusX: outline.outer; radiusY: outline.outer
+            startAngle: -90; sweepAngle: outline.sweep
+        }
+        PathArc {
+            x: canvas.cx + outline.inner * Math.cos(outline.endRadians)
+            y: canvas.cy + outline.inner * Math.sin(outline.endRadians)
+            radiusX: outline.halfWidth; radiusY: outline.halfWidth
+            direction: PathArc.Clockwise
+        }
+        PathAngleArc {
+            centerX: canvas.cx; centerY: canvas.cy
+            radiusX: outline.inner; radiusY: outline.inner
+            startAngle: outline.sweep - 90; sweepAngle: -outline.sweep
+            moveToStart: false
+        }
+        PathArc {
+            x: canvas.cx; y: canvas.cy - outline.outer
+            radiusX: outline.halfWidth; radiusY: outline.halfWidth
+            direction: PathArc.Clockwise
         }
     }
 }

@@ -1,0 +1,91 @@
+import QtQuick
+import Lumora.Shared as Shared
+
+// The outcome of the last clean-up in one line. With no clean-up yet it is blank
+// but keeps its height. A changed outcome fades and scales in while the previous
+// one fades and scales out.
+Item {
+    id: line
+
+    property var freed             // bytes, or undefined when there has been no clean-up
+    property bool busy: false      // memory is not in good health
+
+    readonly property real enough: 20971520     // 20 MiB: less counts as nothing freed
+    readonly property bool hasResult: freed !== undefined && freed !== null
+    readonly property string kind: !hasResult ? "" : freed > enough ? "freed" : busy ? "busy" : "tidy"
+    readonly property string text: kind === "freed" ? qsTr("Freed %1").arg(Shared.Format.formatBytes(freed))
+                                 : kind === "busy" ? qsTr("Nothing spare — quit an app to make room")
+                                 : kind === "tidy" ? qsTr("Already tidy — nothing to free")
+                                 : ""
+    readonly property string symbol: kind === "busy" ? "info.circle.fill" : "checkmark.circle.fill"
+    readonly property color tint: kind === "busy" ? Shared.Palette.tight : Shared.Palette.good
+
+    implicitHeight: blank.implicitHeight
+    implicitWidth: Math.max(first.implicitWidth, second.implicitWidth)
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    // The label on screen; the other slot holds the outgoing one while it fades.
+    property Item current: first
+
+    onKindChanged: {
+        const incoming = current === first ? second : first
+        current.shown = false
+        current = incoming
+        show()
+    }
+    onTextChanged: show()
+    Component.onCompleted: show()
+
+    function show() {
+        current.kind = kind
+        current.text = text
+        current.symbol = symbol
+        current.tint = tint
+        current.shown = kind !== ""
+    }
+
+    // A single space sets the line's height whether or not a label shows.
+    Text {
+        id: blank
+        text: " "
+        font.pixelSize: 13
+        font.weight: Font.Medium
+        Accessible.ignored: true
+    }
+
+    Outcome { id: first; objectName: "outcome1" }
+    Outcome { id: second; objectName: "outcome2" }
+
+    component Outcome: Row {
+        property string kind
+        property string text
+        property string symbol
+        property color tint
+        property bool shown: false
+
+        anchors.centerIn: parent
+        spacing: 5
+        opacity: shown ? 1 : 0
+        scale: shown ? 1 : 0.8
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+        Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+
+        Shared.SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: parent.symbol
+            size: 15
+            color: parent.tint
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.text
+            color: parent.tint
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            Accessible.ignored: true
+        }
+    }
+}

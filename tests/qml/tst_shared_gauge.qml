@@ -1,0 +1,30 @@
+import QtQuick
+import QtTest
+import Lumora.Shared as Shared
+
+TestCase {
+    name: "RingGauge"
+    when: windowShown
+    visible: true
+
+    Shared.RingGauge { id: gauge; width: 200; height: 200; lineWidth: 18 }
+
+    function test_arc_data() {
+        return [
+            { tag: "empty gauge still shows a 1% arc", fraction: 0, trim: 0.01 },
+            { tag: "half", fraction: 0.5, trim: 0.5 },
+            { tag: "over full is a full circle", fraction: 1.2, trim: 1 },
+            { tag: "negative counts as empty", fraction: -0.3, trim: 0.01 },
+        ]
+    }
+
+    function test_arc(data) {
+        gauge.fraction = data.fraction
+        tryCompare(gauge, "trim", data.trim)
+        compare(gauge.sweep, 360 * data.trim)
+    }
+
+    function test_ringFitsInsideItsFrame() {
+        compare(gauge.radius + gauge.lineWidth / 2, 100)
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtTest
+import Lumora.Shared as Shared
+
+TestCase {
+    name: "SmallViews"
+    when: windowShown
+    visible: true
+
+    Shared.StatusPill { id: pill }
+    Shared.Card { id: bare; width: 300; title: "Title"; Item { implicitHeight: 40 } }
+    Shared.Card { id: withSubtitle; width: 300; title: "Title"; subtitle: "Subtitle"; Item { implicitHeight: 40 } }
+    Shared.AppIcon { id: icon }
+
+    function test_pill_data() {
+        return [
+            { tag: "good", text: "Running smoothly", symbol: "checkmark.circle.fill", tint: Shared.Palette.good },
+            { tag: "tight", text: "Getting full", symbol: "exclamationmark.circle.fill", tint: Shared.Palette.tight },
+            { tag: "critical", text: "Almost out of memory", symbol: "exclamationmark.triangle.fill", tint: Shared.Palette.critical },
+        ]
+    }
+
+    function test_pill(data) {
+        pill.health = data.tag
+        compare(pill.text, data.text)
+        compare(pill.Accessible.name, data.text)
+        compare(pill.symbol, data.symbol)
+        verify(Qt.colorEqual(pill.tint, data.tint))
+        verify(Shared.Symbols.ligature(pill.symbol).length > 0)
+    }
+
+    function test_cardWithoutSubtitleHasNoEmptyLine() {
+        const subtitleLine = withSubtitle.implicitHeight - bare.implicitHeight
+        verify(subtitleLine > 10, "the subtitle takes a line of its own")
+        // Title, 14-point gap, content, 18 points of padding above and below.
+        const titleHeight = bare.implicitHeight - 2 * 18 - 14 - 40
+        verify(titleHeight > 10 && titleHeight < 25, "only the title line: " + titleHeight)
+    }
+
+    function test_appIconWithoutIconShowsThePlaceholderAt28() {
+        icon.icon = ""
+        compare(icon.width, 28)
+        compare(icon.height, 28)
+        const placeholder = findChild(icon, "placeholder")
+        verify(placeholder.visible)
+        compare(placeholder.text, Shared.Symbols.ligature("app.fill"))
+    }
+}
