@@ -110,7 +110,9 @@ Rectangle {
         Shared.ResultLine {
             objectName: "resultLine"
             Layout.bottomMargin: 10
-            Layout.alignment: Qt.AlignHCenter
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.fillWidth: true
             freed: hero.model.lastFreed
             busy: hero.health !== "good"
         }

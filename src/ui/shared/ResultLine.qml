@@ -74,17 +74,26 @@ Item {
         Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
 
         Shared.SymbolIcon {
+            id: icon
             anchors.verticalCenter: parent.verticalCenter
             name: parent.symbol
             size: 15
             color: parent.tint
         }
+        // Stays on one line: where the line is given less width than the text needs,
+        // the text shrinks a little instead of wrapping.
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            width: line.width > 0 ? Math.min(implicitWidth, line.width - icon.width - parent.spacing)
+                                  : implicitWidth
+            height: blank.height
             text: parent.text
             color: parent.tint
             font.pixelSize: 13
             font.weight: Font.Medium
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            verticalAlignment: Text.AlignVCenter
             Accessible.ignored: true
         }
     }
