@@ -1,0 +1,94 @@
+import QtQuick
+import QtTest
+import Lumora.Dashboard
+import Lumora.Shared as Shared
+
+TestCase {
+    name: "HistoryCard"
+    when: windowShown
+    visible: true
+    width: 620
+    height: 320
+
+    FakeModel { id: fake }
+
+    HistoryCard {
+        id: card
+        width: 600
+        model: fake
+    }
+
+    // Samples taken the given numbers of seconds before the model's now.
+    function samplesAged(ages, usedPct) {
+        return ages.map(age => ({ date: fake.nowValue - age, usedPct: usedPct }))
+    }
+
+    function init() {
+        fake.live = []
+        fake.minutes = []
+        fake.snap = Object.assign({}, fake.snap, { health: "good" })
+        card.range = HistoryRange.live
+    }
+
+    function test_rangesAndTheirLabels() {
+        compare(HistoryRange.allCases, ["5 min", "1 hour", "24 hours"])
+        compare(HistoryRange.fromRawValue("1 hour"), HistoryRange.hour)
+        compare(HistoryRange.fromRawValue("2 hours"), undefined)
+        compare(card.range, HistoryRange.live)
+        compare(card.picker.width, 240)
+        compare([0, 1, 2].map(i => card.picker.segmentAt(i).text), ["5 min", "1 hour", "24 hours"])
+    }
+
+    function test_pickingARangeChangesOnlyTheRange() {
+        fake.live = samplesAged([4, 2, 0], 40)
+        fake.minutes = samplesAged([120, 60], 60)
+        mouseClick(card.picker.segmentAt(2))
+        compare(card.range, HistoryRange.day)
+        compare(card.chart.samples, fake.minutes)
+        compare(fake.live.length, 3)
+    }
+
+    function test_hourKeepsASampleExactlyAnHourOld() {
+        fake.minutes = samplesAged([3601, 3600, 60], 50)
+        card.range = HistoryRange.hour
+        compare(card.chartData().map(s => s.date), [fake.nowValue - 3600, fake.nowValue - 60])
+        verify(card.chart.visible)
+    }
+
+    function test_historyOlderThanAnHour() {
+        fake.minutes = samplesAged([7200, 5400, 3700], 50)
+        card.range = HistoryRange.hour
+        verify(card.waitingText.visible)
+        verify(!card.chart.visible)
+        card.range = HistoryRange.day
+        verify(!card.waitingText.visible)
+        verify(card.chart.visible)
+        compare(card.chart.samples.length, 3)
+    }
+
+    function test_oneSampleWaits() {
+        fake.live = samplesAged([0], 50)
+        verify(!card.chart.visible)
+        verify(card.waitingText.visible)
+        compare(card.waitingText.text, "Collecting data — check back in a few minutes.")
+        verify(card.waitingText.height >= 150)
+    }
+
+    function test_scaleStaysAtHundred() {
+        fake.live = samplesAged([2, 0], 150)
+        const axis = card.chart.valueAxis
+        compare([0, 1, 2].map(i => axis.labelAt(i).text), ["0%", "50%", "100%"])
+        compare(axis.maximum, 100)
+        compare(axis.yFor(100), 0)
+        // The curve runs above the top of the scale rather than stretching it.
+        verify(card.chart.points.every(p => p.y < axis.yFor(100)))
+    }
+
+    function test_colourFollowsHealth() {
+        fake.live = samplesAged([2, 0], 50)
+        fake.snap = Object.assign({}, fake.snap, { health: "critical" })
+        compare(card.chart.color, Shared.Palette.critical)
+        fake.snap = Object.assign({}, fake.snap, { health: "good" })
+        compare(card.chart.color, Shared.Palette.good)
+    }
+}
