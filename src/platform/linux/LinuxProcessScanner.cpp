@@ -1,11 +1,17 @@
+#include "platform/linux/DesktopIndex.h"
+#include "platform/linux/ProcAppDirectory.h"
+#include "platform/linux/ProcWalk.h"
 #include "probes/ProcessScanner.h"
 
 FootprintsByOwner ProcessScanner::footprintsByOwner()
 {
-    return {};
+    const std::vector<ProcessRecord> processes = readProcesses("/proc");
+    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
+    return footprintsByOwner(processes, ProcAppDirectory("/proc", *index, &processes));
 }
 
-std::vector<AppUsage> ProcessScanner::apps(const FootprintsByOwner&)
+std::vector<AppUsage> ProcessScanner::apps(const FootprintsByOwner& footprints)
 {
-    return {};
+    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
+    return apps(footprints, ProcAppDirectory("/proc", *index));
 }

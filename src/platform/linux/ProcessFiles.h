@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reads a whole file into `out` (reusing its storage), at most `limit` bytes.
+// False when the file cannot be opened or read; /proc files report no size, so
+// this reads until end of file.
+bool readWholeFile(const std::string& path, std::string& out, size_t limit = 1 << 20);
+
+// The target of a symbolic link; nullopt when it cannot be read.
+std::optional<std::string> readLink(const std::string& path);
+
+// A non-negative decimal integer filling the whole text; nullopt otherwise.
+std::optional<int64_t> parseDecimal(std::string_view text);
+
+// The fields of /proc/<pid>/stat the scanner uses. The name sits in parentheses
+// and may itself hold spaces, parentheses or newlines, so the fields after it
+// are counted from the last ')'.
+struct ProcStat {
+    std::string_view name;
+    int32_t parent = 0;
+    int32_t session = 0;
+    uint64_t startTime = 0;  // field 22, clock ticks after boot
+};
+std::optional<ProcStat> parseProcStat(std::string_view text);
+
+// The fields of /proc/<pid>/status the scanner uses. No RssAnon line means no
+// user memory: a kernel thread or a zombie.
+struct ProcStatus {
+    uint32_t uid = 0;  // real uid
+    std::optional<int64_t> rssAnonKb;
+    int64_t vmSwapKb = 0;
+};
+std::optional<ProcStatus> parseProcStatus(std::string_view text);
