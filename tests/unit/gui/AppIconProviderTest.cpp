@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "ui/shared/AppIconProvider.h"
+
+namespace {
+
+// The id QML passes for "image://appicon/" + encodeURIComponent(icon).
+QString idOf(const QString& icon)
+{
+    return QString::fromUtf8(QUrl::toPercentEncoding(icon)).replace(QLatin1String("%20"), QLatin1String(" "));
+}
+
+QImage write(const QString& path, int side, QColor colour)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    image.save(path);
+    return image;
+}
+
+class AppIconProviderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // A tiny icon theme holding one application icon.
+        write(dir.filePath("icons/lumora-test/48x48/apps/lumora-test-app.png"), 48, Qt::blue);
+        QFile index(dir.filePath("icons/lumora-test/index.theme"));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=Lumora Test\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+        index.close();
+        QIcon::setThemeSearchPaths({dir.filePath("icons")});
+        QIcon::setThemeName(QStringLiteral("lumora-test"));
+    }
+
+    QTemporaryDir dir;
+    AppIconProvider provider;
+};
+
+TEST_F(AppIconProviderTest, ResolvesPathsAndThemeNames)
+{
+    const QString file = dir.filePath("a b%c.png");  // a space and a '%' in the path
+    write(file, 10, Qt::red);
+    struct Case { QString icon; QSize requested; QSize size; QColor colour; };
+    const Case cases[] = {
+        {file, QSize(16, 16), QSize(16, 16), Qt::red},
+        {file, QSize(), QSize(64, 64), Qt::red},
+        {QStringLiteral("lumora-test-app"), QSize(48, 48), QSize(48, 48), Qt::blue},
+        {QStringLiteral("no-such-icon"), QSize(16, 16), QSize(1, 1), Qt::transparent},
+        {dir.filePath("missing.png"), QSize(16, 16), QSize(1, 1), Qt::transparent},
+        {QString(), QSize(16, 16), QSize(1, 1), Qt::transparent},
+    };
+    for (const Case& c : cases) {
+        QSize size;
+        const QImage image = provider.requestPixmap(idOf(c.icon), &size, c.requested).toImage();
+        EXPECT_EQ(size, c.size) << qPrintable(c.icon);
+        EXPECT_EQ(image.size(), c.size) << qPrintable(c.icon);
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(c.colour)) << qPrintable(c.icon);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
