@@ -19,14 +19,16 @@ Item {
         fillMode: Image.Stretch
         smooth: true
         asynchronous: true
-        visible: status === Image.Ready
+        // The icon provider answers an icon it cannot find with a 1 x 1 pixmap.
+        readonly property bool loaded: status === Image.Ready && implicitWidth > 1
+        visible: loaded
         Accessible.ignored: true
     }
 
     SymbolIcon {
         objectName: "placeholder"
         anchors.centerIn: parent
-        visible: image.status !== Image.Ready
+        visible: !image.loaded
         name: "app.fill"
         size: Math.min(appIcon.width, appIcon.height)
         color: Shared.Palette.secondary
