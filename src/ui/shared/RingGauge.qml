@@ -18,7 +18,7 @@ Item {
     // and `damping` per step, so they are w² × 0.016 and 2w × 0.016 with w = 2π / 0.8 s.
     property real shownFraction: fraction
     Behavior on shownFraction {
-        SpringAnimation { spring: 0.987; damping: 0.251; epsilon: 0.0005 }
+        SpringAnimation { spring: 0.987; damping: 0.251; epsilon: 0.001 }
     }
 
     // Drawn length of the arc: never less than 1 % so an empty gauge still shows its ends.
