@@ -1,5 +1,5 @@
 # Thin wrappers over scripts/ and cmake.
-.PHONY: run test bench deps build clean
+.PHONY: run test bench fuzz soak deps build clean
 
 deps:
 	scripts/deps.sh all
@@ -16,5 +16,13 @@ test:
 bench:
 	scripts/bench.sh
 
+# Longer fuzzing than `make test` does: FUZZ_SECONDS per target (default 300).
+fuzz:
+	scripts/fuzz.sh
+
+# Ten minutes of the real app on a virtual display, watching its memory (SOAK_SECONDS).
+soak:
+	scripts/soak.sh
+
 clean:
-	rm -rf build build-sanitize build-bench
+	rm -rf build build-sanitize build-bench build-fuzz build-tsan

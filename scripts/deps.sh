@@ -19,7 +19,7 @@ display_pkgs=(
   xvfb xauth openbox trayer dbus-x11 at-spi2-core python3-pyatspi
   xdotool x11-utils imagemagick
 )
-test_pkgs=(libgtest-dev libgmock-dev)
+test_pkgs=(libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm)
 # Peers that `make bench` measures Lumora against, and what drives them.
 bench_pkgs=(libbenchmark-dev gnome-system-monitor htop tmux wmctrl python3-xlib)
 

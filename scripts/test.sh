@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, runs every test:
 # unit, QML and end-to-end, then the unit tests again under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# and UndefinedBehaviorSanitizer, and each libFuzzer target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -12,3 +12,6 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_WERROR=O
   -DLUMORA_SANITIZE=address,undefined >/dev/null
 cmake --build build-sanitize --target unit_tests
 (cd build-sanitize && ctest --output-on-failure -L unit)
+
+echo "== fuzzing, 20 s per target (longer: make fuzz)"
+scripts/fuzz.sh 20
