@@ -11,7 +11,8 @@ seconds=${SOAK_SECONDS:-600}
 interval=10
 limit_kib=2048
 # The first minute holds start-up: caches, the first scans, the history filling.
-settle=$(( seconds >= 120 ? 60 : seconds / 2 / interval * interval ))
+settle=$(( seconds >= 120 ? 60 : (seconds / 2 / interval) * interval ))
+(( settle >= interval )) || settle=$interval
 
 scripts/build.sh --target lumora
 source scripts/virtual-display.sh
@@ -30,18 +31,19 @@ trap finish EXIT
 trap 'exit 130' INT TERM
 start_virtual_display
 
-env -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u SESSION_MANAGER \
+mkdir -m 700 "$home/runtime"
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u SESSION_MANAGER XDG_RUNTIME_DIR="$home/runtime" \
   HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
   XDG_CACHE_HOME="$home/cache" build/lumora >"$home/output" 2>&1 &
 lumora_pid=$!
 
-rss_kib() { sed -n 's/^VmRSS: *\([0-9]*\) kB$/\1/p' "/proc/$lumora_pid/status" 2>/dev/null; }
+rss_kib() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$lumora_pid/status" 2>/dev/null; }
 
 echo "Soak: Lumora (pid $lumora_pid) for ${seconds}s on $DISPLAY; VmRSS every ${interval}s"
 printf '%8s %12s\n' "seconds" "VmRSS (KiB)"
 start=$SECONDS
 baseline= last= peak=0 died=
-for (( t = 0; t <= seconds; t += interval )); do
+for (( t = interval; t <= seconds; t += interval )); do
   while (( SECONDS - start < t )); do sleep 0.5; done
   last=$(rss_kib)
   if [[ -z $last ]]; then died=$t; break; fi
