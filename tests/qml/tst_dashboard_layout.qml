@@ -23,4 +23,22 @@ TestCase {
         compare(hero.width, 300)
         compare(hero.height, 600)
     }
+
+    function test_cardsStackInOrderWithTheirGaps() {
+        const names = ["breakdownCard", "historyCard", "savingsCard"]
+        const cards = names.map(name => findChild(view, name))
+        compare(cards[0].y, 0)
+        for (let i = 1; i < cards.length; ++i)
+            compare(cards[i].y, cards[i - 1].y + cards[i - 1].height + 16)
+        const hero = findChild(view, "hero")
+        compare(cards[0].mapToItem(view, 0, 0).x, hero.width + 1 + 20)
+        compare(cards[0].mapToItem(view, 0, 0).y, 20)
+    }
+
+    function test_breakdownShowsTheCurrentSnapshot() {
+        const snap = Object.assign({}, fake.snap)
+        snap.cached = 5 * fake.gib
+        fake.snap = snap
+        compare(findChild(view, "breakdownCard").snap.cached, 5 * fake.gib)
+    }
 }

@@ -54,9 +54,9 @@ Item {
                 width: scroller.availableWidth - 2 * padding
                 spacing: 16
 
-                BreakdownCard { Layout.fillWidth: true; snap: dashboard.model.snap }
-                HistoryCard { Layout.fillWidth: true; model: dashboard.model }
-                SavingsCard { Layout.fillWidth: true; model: dashboard.model }
+                BreakdownCard { objectName: "breakdownCard"; Layout.fillWidth: true; snap: dashboard.model.snap }
+                HistoryCard { objectName: "historyCard"; Layout.fillWidth: true; model: dashboard.model }
+                SavingsCard { objectName: "savingsCard"; Layout.fillWidth: true; model: dashboard.model }
             }
         }
     }
