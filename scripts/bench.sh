@@ -8,4 +8,4 @@ cmake --build build-bench
 for b in build-bench/bench/bench_*; do
   if [[ -x $b ]]; then "$b"; fi
 done
-bench/peers.sh build-bench/lumora
+bench/idle_cost.sh build-bench/lumora

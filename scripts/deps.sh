@@ -20,8 +20,8 @@ display_pkgs=(
   xdotool x11-utils imagemagick
 )
 test_pkgs=(libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm)
-# Peers that `make bench` measures Lumora against, and what drives them.
-bench_pkgs=(libbenchmark-dev gnome-system-monitor htop tmux wmctrl python3-xlib)
+# What `make bench` uses to drive Lumora and its yardstick, procps' top.
+bench_pkgs=(libbenchmark-dev procps tmux wmctrl python3-xlib)
 
 case "${1:-all}" in
   build) wanted=("${build_pkgs[@]}" "${display_pkgs[@]}") ;;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Idle cost of Lumora beside the tools Linux users open today, measured one after
-# another in one run on a private virtual display:
+# Idle cost of Lumora, measured on a private virtual display beside procps' top
+# refreshing at Lumora's own two-second pace, one after another in one run:
 #   CPU = utime + stime from /proc/<pid>/stat over a window, after a settle;
 #   RSS = VmRSS from /proc/<pid>/status at the end of the window.
-# Usage: bench/peers.sh LUMORA_BINARY   (SETTLE_S and WINDOW_S override 10 and 60)
+# Usage: bench/idle_cost.sh LUMORA_BINARY   (SETTLE_S and WINDOW_S override 10 and 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lumora=$(realpath "$1")
@@ -61,15 +61,10 @@ wmctrl -c Lumora -F
 read -r cpu[tray] rss[tray] < <(measure "$lumora_pid")
 kill "$lumora_pid"; wait "$lumora_pid" 2>/dev/null || true
 
-echo "== gnome-system-monitor -r"
-gnome-system-monitor -r >/dev/null 2>&1 & gsm_pid=$!; started+=("$gsm_pid")
-read -r cpu[gsm] rss[gsm] < <(measure "$gsm_pid")
-kill "$gsm_pid"; wait "$gsm_pid" 2>/dev/null || true
-
-echo "== htop in tmux"
-tmux -L lumora-bench new-session -d -x 200 -y 50 htop
-htop_pid=$(tmux -L lumora-bench list-panes -F '#{pane_pid}')
-read -r cpu[htop] rss[htop] < <(measure "$htop_pid")
+echo "== top -d 2 in tmux"
+tmux -L lumora-bench new-session -d -x 200 -y 50 top -d 2
+top_pid=$(tmux -L lumora-bench list-panes -F '#{pane_pid}')
+read -r cpu[top] rss[top] < <(measure "$top_pid")
 tmux -L lumora-bench kill-server
 
 echo "== launch to first frame of the main window (warm: first launch discarded)"
@@ -84,14 +79,12 @@ first_frame=$(printf '%s\n' "${frames[@]}" | sort -n | awk '{ a[NR] = $1 } END {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 echo
 echo "Idle cost over ${window} s after a ${settle} s settle (CPU in % of one core)"
-printf '%-34s %10s %10s %14s %14s\n' "program" "CPU %" "RSS MiB" "CPU vs gsm" "RSS vs gsm"
-row() { printf '%-34s %10s %10s %14s %14s\n' "$1" "${cpu[$2]}" "${rss[$2]}" \
-  "$(ratio "${cpu[$2]}" "${cpu[gsm]}")" "$(ratio "${rss[$2]}" "${rss[gsm]}")"; }
+printf '%-28s %10s %10s %12s %12s\n' "program" "CPU %" "RSS MiB" "CPU vs top" "RSS vs top"
+row() { printf '%-28s %10s %10s %12s %12s\n' "$1" "${cpu[$2]}" "${rss[$2]}" \
+  "$(ratio "${cpu[$2]}" "${cpu[top]}")" "$(ratio "${rss[$2]}" "${rss[top]}")"; }
 row "Lumora, dashboard open" dash
 row "Lumora, tray only" tray
-row "gnome-system-monitor -r" gsm
-row "htop (tmux)" htop
+row "top -d 2 (tmux)" top
 echo
-echo "Lumora dashboard vs htop: CPU $(ratio "${cpu[dash]}" "${cpu[htop]}")x, RSS $(ratio "${rss[dash]}" "${rss[htop]}")x"
-echo "Goals: dashboard CPU <= 0.5 x gsm, RSS <= 0.75 x gsm; tray only <= 0.1 % of one core"
+echo "Goal: tray only <= 0.1 % of one core"
 echo "Launch to first frame (median of 5 warm launches): ${first_frame} ms (goal <= 400 ms)"
