@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora.Shared as Shared
+
+// One running application: icon, name, memory as text and as a bar scaled against
+// the heaviest application, and a Quit button that brightens while the pointer is
+// anywhere over the row. Right click offers Show, Quit and Force Quit. Lumora's own
+// row offers neither a Quit button nor a menu.
+Item {
+    id: row
+
+    required property var usage   // { id, name, icon, bytes, isSelf }
+    required property var model
+
+    readonly property bool hovering: hover.hovered
+    readonly property bool isSelf: usage.isSelf === true
+    readonly property string size: Shared.Format.formatBytes(usage.bytes)
+    // Memory of the heaviest application: the list is ordered heaviest first.
+    readonly property real maxBytes: model.apps.length > 0 ? model.apps[0].bytes : 1
+    readonly property string quitHelp: qsTr("Quit %1 to get %2 back").arg(usage.name).arg(size)
+    // The context menu; null for Lumora's own row, which has none.
+    readonly property alias contextMenu: menuLoader.item
+
+    implicitWidth: content.implicitWidth
+    implicitHeight: content.implicitHeight + 8
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: usage.name
+    Accessible.description: size
+
+    // Handlers on the row itself, so the bands above and below the content, the gaps
+    // between children and the children themselves all count as the row.
+    HoverHandler { id: hover }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: if (row.contextMenu) row.contextMenu.popup()
+    }
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.topMargin: 4
+        anchors.bottomMargin: 4
+        spacing: 12
+
+        Shared.AppIcon {
+            icon: row.usage.icon ?? ""
+        }
+
+        ColumnLayout {
+            spacing: 5
+            Layout.fillWidth: true
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Text {
+                    text: row.usage.name
+                    color: Shared.Palette.primary
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    Accessible.name: text
+                }
+                Text {
+                    text: row.size
+                    color: Shared.Palette.primary
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    Accessible.name: text
+                }
+            }
+
+            Item {
+                id: bar
+                objectName: "bar"
+                implicitHeight: 5
+                Layout.fillWidth: true
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Shared.Palette.withAlpha(Shared.Palette.primary, 0.07)
+                }
+                Rectangle {
+                    objectName: "barFill"
+                    width: Math.max(4, row.usage.bytes * bar.width / Math.max(row.maxBytes, 1))
+                    height: parent.height
+                    radius: height / 2
+                    color: Shared.Palette.apps
+                }
+            }
+        }
+
+        Button {
+            id: quitButton
+            objectName: "quitButton"
+            text: qsTr("Quit")
+            // Lumora's own button keeps its place but is neither seen nor pressable.
+            enabled: !row.isSelf
+            opacity: row.isSelf ? 0 : row.hovering ? 1 : 0.55
+            font.pixelSize: 11
+            topPadding: 3
+            bottomPadding: 3
+            leftPadding: 10
+            rightPadding: 10
+            ToolTip.text: row.quitHelp
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            Accessible.description: ToolTip.text
+            onClicked: row.model.quit(row.usage.id)
+        }
+    }
+
+    Loader {
+        id: menuLoader
+        active: !row.isSelf
+        sourceComponent: Menu {
+            MenuItem {
+                text: qsTr("Show %1").arg(row.usage.name)
+                onTriggered: row.model.show(row.usage.id)
+            }
+            MenuItem {
+                text: qsTr("Quit %1").arg(row.usage.name)
+                onTriggered: row.model.quit(row.usage.id)
+            }
+            MenuItem {
+                text: qsTr("Force Quit %1").arg(row.usage.name)
+                onTriggered: row.model.forceQuit(row.usage.id)
+            }
+        }
+    }
+}

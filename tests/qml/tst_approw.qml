@@ -1,0 +1,139 @@
+import QtQuick
+import QtTest
+import Lumora.Shared as Shared
+
+TestCase {
+    id: testCase
+    name: "AppRow"
+    when: windowShown
+    width: 400
+    height: 200
+    visible: true
+
+    readonly property real mib: 1048576
+
+    FakeModel { id: fake }
+
+    Component {
+        id: rowComponent
+        Shared.AppRow { width: 360; model: fake }
+    }
+
+    function entry(id, name, bytes, isSelf) {
+        return { id: id, name: name, icon: "", bytes: bytes, processCount: 1, isSelf: isSelf ?? false }
+    }
+
+    function makeRow(usage) {
+        const row = createTemporaryObject(rowComponent, testCase, { usage: usage, x: 20, y: 20 })
+        verify(row)
+        waitForRendering(row)
+        return row
+    }
+
+    function init() {
+        fake.apps = [entry(11, "Editor", 1536 * mib), entry(22, "Player", 10 * mib),
+                     entry(33, "Lumora", 100 * mib, true)]
+        fake.quitCalls = []
+        fake.forceQuitCalls = []
+        fake.showCalls = []
+        mouseMove(testCase, 390, 190)
+    }
+
+    function test_barFill_data() {
+        return [
+            { tag: "heaviest app spans the track", index: 0, full: true },
+            { tag: "a tiny share is raised to 4 points", index: 1, full: false, width: 4 }
+        ]
+    }
+    function test_barFill(data) {
+        const row = makeRow(fake.apps[data.index])
+        const bar = findChild(row, "bar")
+        const fill = findChild(row, "barFill")
+        verify(bar.width > 100)
+        compare(fill.width, data.full ? bar.width : data.width)
+    }
+
+    function test_barFollowsTheHeaviestApp() {
+        const row = makeRow(fake.apps[0])
+        const bar = findChild(row, "bar")
+        const fill = findChild(row, "barFill")
+        fake.apps = [entry(44, "Browser", 3072 * mib), entry(11, "Editor", 1536 * mib)]
+        fuzzyCompare(fill.width, bar.width / 2, 0.001)
+    }
+
+    function test_quitButtonBrightensAnywhereOverTheRow_data() {
+        // Points relative to the row: the band above the content, the name, the icon
+        // and the button itself.
+        return [
+            { tag: "top band", x: 150, y: 1 },
+            { tag: "name", x: 60, y: 12 },
+            { tag: "icon", x: 10, y: 18 },
+            { tag: "button", fromButton: true }
+        ]
+    }
+    function test_quitButtonBrightensAnywhereOverTheRow(data) {
+        const row = makeRow(fake.apps[0])
+        const button = findChild(row, "quitButton")
+        compare(row.hovering, false)
+        compare(button.opacity, 0.55)
+
+        if (data.fromButton)
+            mouseMove(button, button.width / 2, button.height / 2)
+        else
+            mouseMove(row, data.x, data.y)
+        tryCompare(row, "hovering", true)
+        compare(button.opacity, 1)
+
+        mouseMove(testCase, 390, 190)
+        tryCompare(row, "hovering", false)
+        compare(button.opacity, 0.55)
+    }
+
+    function test_quitButtonQuitsThatApp() {
+        const row = makeRow(fake.apps[0])
+        const button = findChild(row, "quitButton")
+        compare(row.quitHelp, "Quit Editor to get 1.5 GB back")
+        mouseClick(button)
+        compare(fake.quitCalls, [11])
+    }
+
+    function test_contextMenuActsOnThatApp_data() {
+        return [
+            { tag: "show", item: 0, text: "Show Player", calls: "showCalls" },
+            { tag: "quit", item: 1, text: "Quit Player", calls: "quitCalls" },
+            { tag: "force quit", item: 2, text: "Force Quit Player", calls: "forceQuitCalls" }
+        ]
+    }
+    function test_contextMenuActsOnThatApp(data) {
+        const row = makeRow(fake.apps[1])
+        mouseClick(row, 60, 12, Qt.RightButton)
+        const menu = row.contextMenu
+        tryCompare(menu, "opened", true)
+        compare(menu.count, 3)
+        const item = menu.itemAt(data.item)
+        compare(item.text, data.text)
+        mouseClick(item)
+        compare(fake[data.calls], [22])
+        compare(fake.showCalls.length + fake.quitCalls.length + fake.forceQuitCalls.length, 1)
+        tryCompare(menu, "visible", false)
+    }
+
+    function test_ownRowOffersNoWayToQuitLumora() {
+        const row = makeRow(fake.apps[2])
+        const button = findChild(row, "quitButton")
+        compare(button.opacity, 0)
+        compare(button.enabled, false)
+
+        mouseMove(row, 60, 12)
+        tryCompare(row, "hovering", true)
+        compare(button.opacity, 0)
+
+        compare(row.contextMenu, null)
+        mouseClick(row, 60, 12, Qt.RightButton)
+        mouseClick(button)
+        compare(fake.quitCalls, [])
+
+        // Name, size and bar are shown like any other row.
+        verify(findChild(row, "barFill").width > 4)
+    }
+}
