@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Lumora.Shared as Shared
+
+// The dashboard's list of the heaviest applications, one row each, collapsed to
+// the first six with a button to show them all.
+Shared.Card {
+    id: card
+
+    required property var model
+    property bool showAll: false
+
+    readonly property int collapsedCount: 6
+    readonly property int count: model.apps.length
+
+    title: qsTr("Apps using the most memory")
+    subtitle: qsTr("Quitting an app you're not using is the fastest way to get memory back.")
+
+    Text {
+        objectName: "placeholder"
+        visible: card.count === 0
+        text: qsTr("Looking at your apps…")
+        color: Shared.Palette.secondary
+        font.pixelSize: 12
+        wrapMode: Text.WordWrap
+        Layout.fillWidth: true
+        Accessible.name: text
+    }
+
+    // The rows' height follows the list with a short animation, so expanding and
+    // collapsing slide rather than jump.
+    Item {
+        visible: card.count > 0
+        clip: true
+        implicitHeight: rows.implicitHeight
+        Layout.fillWidth: true
+        Behavior on implicitHeight {
+            NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
+        }
+
+        Shared.AppRowList {
+            id: rows
+            objectName: "appRows"
+            width: parent.width
+            spacing: 6
+            model: card.model
+            entries: card.showAll || card.count <= card.collapsedCount
+                     ? card.model.apps : card.model.apps.slice(0, card.collapsedCount)
+        }
+    }
+
+    // Only when collapsing hides at least one row.
+    Shared.LinkButton {
+        objectName: "showAllButton"
+        visible: card.count > card.collapsedCount
+        text: card.showAll ? qsTr("Show fewer") : qsTr("Show all %1 apps").arg(card.count)
+        Layout.topMargin: 14
+        onClicked: card.showAll = !card.showAll
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Shared as Shared
+
+// A button drawn as a link: accent-coloured text, underlined under the pointer.
+AbstractButton {
+    id: link
+
+    padding: 0
+    hoverEnabled: true
+    font.pixelSize: 12
+
+    contentItem: Text {
+        text: link.text
+        font.pixelSize: link.font.pixelSize
+        font.underline: link.hovered
+        color: Shared.Palette.apps
+        opacity: link.down ? 0.6 : link.enabled ? 1 : 0.4
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+}
