@@ -25,7 +25,7 @@ TestCase {
     }
 
     function test_cardsStackInOrderWithTheirGaps() {
-        const names = ["breakdownCard", "historyCard", "savingsCard"]
+        const names = ["breakdownCard", "historyCard", "appsCard", "savingsCard"]
         const cards = names.map(name => findChild(view, name))
         compare(cards[0].y, 0)
         for (let i = 1; i < cards.length; ++i)

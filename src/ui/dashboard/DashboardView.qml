@@ -56,6 +56,7 @@ Item {
 
                 BreakdownCard { objectName: "breakdownCard"; Layout.fillWidth: true; snap: dashboard.model.snap }
                 HistoryCard { objectName: "historyCard"; Layout.fillWidth: true; model: dashboard.model }
+                AppsCard { objectName: "appsCard"; Layout.fillWidth: true; model: dashboard.model }
                 SavingsCard { objectName: "savingsCard"; Layout.fillWidth: true; model: dashboard.model }
             }
         }

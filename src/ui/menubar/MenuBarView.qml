@@ -1,10 +1,159 @@
 import QtQuick
-import QtQuick.Controls
-import Lumora.Shared
+import QtQuick.Layouts
+import Lumora.Shared as Shared
 
-Item {
-    id: root
+// The panel under the tray icon: a small gauge with the verdict and the amounts,
+// the last clean-up's result, Free Up Memory, the four heaviest apps, and the way
+// to the main window or out of Lumora. The window that hosts it acts on the signals.
+Rectangle {
+    id: panel
+
     required property var model
+
+    signal openMainWindowRequested()
+    signal quitRequested()
+
+    readonly property var snap: model.snap
+    readonly property real total: snap.total
+    readonly property real usedBytes: snap.app + snap.wired + snap.compressed
+    readonly property real usedFraction: total >= 1 ? usedBytes / total : 0
+    // Rounded half away from zero; used bytes are never negative.
+    readonly property int usedPercent: Math.round(usedFraction * 100)
+    readonly property string health: snap.health
+    readonly property string status: health === "critical" ? qsTr("Almost out of memory")
+                                    : health === "tight" ? qsTr("Getting full")
+                                    : qsTr("Running smoothly")
+    readonly property bool hasApps: model.apps.length > 0
+
+    readonly property real padding: 16
+
     implicitWidth: 320
-    implicitHeight: 200
+    implicitHeight: column.implicitHeight + 2 * padding
+    color: Shared.Palette.windowBackground
+    border.width: 1
+    border.color: Shared.Palette.withAlpha(Shared.Palette.primary, 0.12)
+
+    ColumnLayout {
+        id: column
+        x: panel.padding
+        y: panel.padding
+        width: panel.width - 2 * panel.padding
+        spacing: 14
+
+        RowLayout {
+            spacing: 14
+            Layout.fillWidth: true
+
+            Item {
+                implicitWidth: 64
+                implicitHeight: 64
+
+                Shared.RingGauge {
+                    objectName: "gauge"
+                    anchors.fill: parent
+                    fraction: panel.usedFraction
+                    color: Shared.Palette.healthColor(panel.health)
+                    lineWidth: 8
+                    Accessible.name: qsTr("Memory used %1%").arg(panel.usedPercent)
+                }
+                Text {
+                    objectName: "percentText"
+                    anchors.centerIn: parent
+                    text: qsTr("%1%").arg(panel.usedPercent)
+                    color: Shared.Palette.primary
+                    font.pixelSize: 16
+                    font.bold: true
+                    Accessible.name: text
+                }
+            }
+
+            ColumnLayout {
+                spacing: 4
+                Layout.fillWidth: true
+
+                Text {
+                    objectName: "statusText"
+                    text: panel.status
+                    color: Shared.Palette.primary
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "amountsText"
+                    text: qsTr("%1 of %2 used").arg(Shared.Format.formatBytes(panel.usedBytes))
+                                               .arg(Shared.Format.formatBytes(panel.total))
+                    color: Shared.Palette.secondary
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Accessible.name: text
+                }
+                Shared.ResultLine {
+                    objectName: "resultLine"
+                    freed: panel.model.lastFreed
+                    busy: panel.health !== "good"
+                    Layout.maximumWidth: parent.width
+                }
+            }
+        }
+
+        Shared.CleanButton {
+            model: panel.model
+            compact: true
+            Layout.fillWidth: true
+        }
+
+        Divider {
+            objectName: "topAppsDivider"
+            visible: panel.hasApps
+        }
+        Text {
+            objectName: "topAppsHeading"
+            visible: panel.hasApps
+            text: qsTr("TOP APPS")
+            color: Shared.Palette.tertiary
+            font.pixelSize: 10
+            font.weight: Font.DemiBold
+            Accessible.name: text
+        }
+        Shared.AppRowList {
+            objectName: "topApps"
+            visible: panel.hasApps
+            spacing: 4
+            model: panel.model
+            entries: panel.model.apps.slice(0, 4)
+            Layout.fillWidth: true
+        }
+
+        Divider {
+            objectName: "footerDivider"
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Shared.LinkButton {
+                objectName: "openButton"
+                text: qsTr("Open Lumora")
+                onClicked: panel.openMainWindowRequested()
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Shared.LinkButton {
+                objectName: "quitButton"
+                text: qsTr("Quit")
+                onClicked: panel.quitRequested()
+            }
+        }
+    }
+
+    component Divider: Rectangle {
+        implicitHeight: 1
+        Layout.fillWidth: true
+        color: Shared.Palette.withAlpha(Shared.Palette.primary, 0.12)
+    }
 }
