@@ -104,13 +104,34 @@ Item {
             enabled: !row.isSelf
             opacity: row.isSelf ? 0 : row.hovering ? 1 : 0.55
             font.pixelSize: 11
-            topPadding: 3
-            bottomPadding: 3
+            // A small bordered button drawn in the label colours, so it reads the same
+            // in light and dark themes whatever the controls style.
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+            topPadding: 4
+            bottomPadding: 4
             leftPadding: 10
             rightPadding: 10
+            contentItem: Text {
+                text: quitButton.text
+                font: quitButton.font
+                color: Shared.Palette.primary
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                Accessible.ignored: true
+            }
+            background: Rectangle {
+                radius: 5
+                color: Shared.Palette.withAlpha(Shared.Palette.primary,
+                                                quitButton.down ? 0.16 : quitButton.hovered ? 0.11 : 0.07)
+                border.width: 1
+                border.color: quitButton.visualFocus ? Shared.Palette.apps
+                                                     : Shared.Palette.withAlpha(Shared.Palette.primary, 0.18)
+            }
             ToolTip.text: row.quitHelp
             ToolTip.visible: hovered
             ToolTip.delay: 600
+            Accessible.name: text
             Accessible.description: ToolTip.text
             onClicked: row.model.quit(row.usage.id)
         }
