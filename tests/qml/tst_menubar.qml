@@ -121,6 +121,30 @@ TestCase {
         compare(shown(panel, "resultLine").text, "Nothing spare — quit an app to make room")
     }
 
+    // The right edge, in panel coordinates, of the widest painted text under `item`.
+    function textRightEdge(panel, item) {
+        let edge = 0
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            if (child.contentWidth !== undefined && child.text)
+                edge = Math.max(edge, child.mapToItem(panel, child.contentWidth, 0).x)
+            edge = Math.max(edge, textRightEdge(panel, child))
+        }
+        return edge
+    }
+
+    function test_longResultStaysInsideThePanel() {
+        fake.snap = snapshot(16 * gib, 14 * gib, "critical")
+        fake.lastFreed = 0
+        const panel = makePanel()
+        const line = shown(panel, "resultLine")
+        tryVerify(() => textRightEdge(panel, line) > 0)
+        verify(textRightEdge(panel, line) <= panel.width - 16)
+        verify(line.mapToItem(panel, 0, 0).x < panel.width / 2)   // leading, beside the gauge
+    }
+
     function test_footerButtons_data() {
         return [
             { tag: "Open Lumora", button: "openButton", signal: "openMainWindowRequested" },

@@ -95,7 +95,8 @@ Rectangle {
                     objectName: "resultLine"
                     freed: panel.model.lastFreed
                     busy: panel.health !== "good"
-                    Layout.maximumWidth: parent.width
+                    alignment: Qt.AlignLeft
+                    Layout.fillWidth: true
                 }
             }
         }

@@ -9,6 +9,7 @@ Item {
 
     property var freed             // bytes, or undefined when there has been no clean-up
     property bool busy: false      // memory is not in good health
+    property int alignment: Qt.AlignHCenter   // or Qt.AlignLeft: the outcome at the leading edge
 
     readonly property real enough: 20971520     // 20 MiB: less counts as nothing freed
     readonly property bool hasResult: freed !== undefined && freed !== null
@@ -20,7 +21,7 @@ Item {
     readonly property string symbol: kind === "busy" ? "info.circle.fill" : "checkmark.circle.fill"
     readonly property color tint: kind === "busy" ? Shared.Palette.tight : Shared.Palette.good
 
-    implicitHeight: blank.implicitHeight
+    implicitHeight: Math.max(blank.implicitHeight, current.implicitHeight)
     implicitWidth: Math.max(first.implicitWidth, second.implicitWidth)
 
     Accessible.role: Accessible.StaticText
@@ -65,7 +66,8 @@ Item {
         property color tint
         property bool shown: false
 
-        anchors.centerIn: parent
+        anchors.verticalCenter: parent.verticalCenter
+        x: line.alignment === Qt.AlignLeft ? 0 : (line.width - width) / 2
         spacing: 5
         opacity: shown ? 1 : 0
         scale: shown ? 1 : 0.8
@@ -80,20 +82,16 @@ Item {
             size: 15
             color: parent.tint
         }
-        // Stays on one line: where the line is given less width than the text needs,
-        // the text shrinks a little instead of wrapping.
+        // Where the line is given less width than the text needs, the text wraps.
         Text {
             anchors.verticalCenter: parent.verticalCenter
             width: line.width > 0 ? Math.min(implicitWidth, line.width - icon.width - parent.spacing)
                                   : implicitWidth
-            height: blank.height
             text: parent.text
             color: parent.tint
             font.pixelSize: 13
             font.weight: Font.Medium
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 10
-            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
             Accessible.ignored: true
         }
     }
