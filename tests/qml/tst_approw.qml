@@ -61,6 +61,15 @@ TestCase {
         fuzzyCompare(fill.width, bar.width / 2, 0.001)
     }
 
+    function test_longNameStaysOnOneLine() {
+        const row = makeRow(entry(44, "An application whose name goes on and on and on past the row", 5 * mib))
+        const name = findChild(row, "nameText")
+        compare(name.lineCount, 1)
+        verify(name.truncated)
+        const button = findChild(row, "quitButton")
+        verify(button.x + button.width <= row.width)
+    }
+
     function test_quitButtonBrightensAnywhereOverTheRow_data() {
         // Points relative to the row: the band above the content, the name, the icon
         // and the button itself.

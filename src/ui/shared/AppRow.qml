@@ -56,6 +56,7 @@ Item {
                 Layout.fillWidth: true
 
                 Text {
+                    objectName: "nameText"
                     text: row.usage.name
                     color: Shared.Palette.primary
                     font.pixelSize: 13
