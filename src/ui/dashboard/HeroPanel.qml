@@ -110,9 +110,8 @@ Rectangle {
         Shared.ResultLine {
             objectName: "resultLine"
             Layout.bottomMargin: 10
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: hero.width - 16
             freed: hero.model.lastFreed
             busy: hero.health !== "good"
         }

@@ -22,7 +22,7 @@ Item {
     readonly property color tint: kind === "busy" ? Shared.Palette.tight : Shared.Palette.good
 
     implicitHeight: Math.max(blank.implicitHeight, current.implicitHeight)
-    implicitWidth: Math.max(first.implicitWidth, second.implicitWidth)
+    implicitWidth: current.naturalWidth
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
@@ -65,6 +65,7 @@ Item {
         property string symbol
         property color tint
         property bool shown: false
+        readonly property real naturalWidth: icon.width + spacing + label.implicitWidth
 
         anchors.verticalCenter: parent.verticalCenter
         x: line.alignment === Qt.AlignLeft ? 0 : (line.width - width) / 2
@@ -82,15 +83,19 @@ Item {
             size: 15
             color: parent.tint
         }
-        // Where the line is given less width than the text needs, the text wraps.
+        // Given less width than it needs, the text first shrinks a little, then wraps.
         Text {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
             width: line.width > 0 ? Math.min(implicitWidth, line.width - icon.width - parent.spacing)
                                   : implicitWidth
+            height: contentHeight
             text: parent.text
             color: parent.tint
             font.pixelSize: 13
             font.weight: Font.Medium
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
             wrapMode: Text.WordWrap
             Accessible.ignored: true
         }
