@@ -1,4 +1,8 @@
 // Encoding and decoding a full day of the "minutes" history: 1,441 samples.
+// QJsonDocument doing the same work in the same run is the yardstick.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <benchmark/benchmark.h>
 
 #include "model/HistoryCodec.h"
@@ -30,6 +34,32 @@ void decodeMinutes(benchmark::State& state)
     state.counters["bytes"] = double(blob.size());
 }
 BENCHMARK(decodeMinutes)->Unit(benchmark::kMicrosecond);
+
+void encodeMinutesWithQJsonDocument(benchmark::State& state)
+{
+    const QList<Sample> samples = fullDay();
+    for (auto _ : state) {
+        QJsonArray array;
+        for (const Sample& sample : samples)
+            array.append(QJsonObject{{"date", sample.date}, {"usedPct", sample.usedPct}});
+        benchmark::DoNotOptimize(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    }
+}
+BENCHMARK(encodeMinutesWithQJsonDocument)->Unit(benchmark::kMicrosecond);
+
+void decodeMinutesWithQJsonDocument(benchmark::State& state)
+{
+    const QByteArray blob = *HistoryCodec::encode(fullDay());
+    for (auto _ : state) {
+        QList<Sample> samples;
+        for (const QJsonValue& value : QJsonDocument::fromJson(blob).array()) {
+            const QJsonObject object = value.toObject();
+            samples.append({object.value("date").toDouble(), object.value("usedPct").toDouble()});
+        }
+        benchmark::DoNotOptimize(samples);
+    }
+}
+BENCHMARK(decodeMinutesWithQJsonDocument)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
