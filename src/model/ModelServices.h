@@ -17,13 +17,18 @@ double secondsSince2001();
 // Everything the model calls outside itself. The defaults are the real system;
 // tests replace members with fakes.
 struct ModelServices {
+    // Lambdas rather than function pointers: the probes overload these names
+    // with forms that take injected inputs.
     std::function<double()> now = secondsSince2001;
-    std::function<MemorySnapshot()> readMemory = MemoryReader::read;
-    std::function<FootprintsByOwner()> walkProcesses = ProcessScanner::footprintsByOwner;
-    std::function<std::vector<AppUsage>(const FootprintsByOwner&)> appsFrom = ProcessScanner::apps;
-    std::function<int64_t(const std::function<void(double)>&)> runCleaner = MemoryCleaner::run;
-    std::function<void(const ProcessHandle&)> quitApp = AppController::quit;
-    std::function<void(const ProcessHandle&)> forceQuitApp = AppController::forceQuit;
-    std::function<void(const ProcessHandle&)> showApp = AppController::show;
+    std::function<MemorySnapshot()> readMemory = [] { return MemoryReader::read(); };
+    std::function<FootprintsByOwner()> walkProcesses = [] { return ProcessScanner::footprintsByOwner(); };
+    std::function<std::vector<AppUsage>(const FootprintsByOwner&)> appsFrom =
+        [](const FootprintsByOwner& footprints) { return ProcessScanner::apps(footprints); };
+    std::function<int64_t(const std::function<void(double)>&)> runCleaner =
+        [](const std::function<void(double)>& progress) { return MemoryCleaner::run(progress); };
+    std::function<void(const ProcessHandle&)> quitApp = [](const ProcessHandle& app) { AppController::quit(app); };
+    std::function<void(const ProcessHandle&)> forceQuitApp =
+        [](const ProcessHandle& app) { AppController::forceQuit(app); };
+    std::function<void(const ProcessHandle&)> showApp = [](const ProcessHandle& app) { AppController::show(app); };
     QString storeFile;  // INI file of the histories; empty for the user's config folder
 };
