@@ -4,10 +4,9 @@ namespace {
 
 std::unique_ptr<QSettings> openSettings(const QString& iniFile)
 {
-    if (iniFile.isEmpty()) {
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QStringLiteral("Lumora"), QStringLiteral("Lumora"));
-    }
+    // The native format on Linux is an INI file named .conf (IniFormat would name it .ini).
+    if (iniFile.isEmpty())
+        return std::make_unique<QSettings>(QStringLiteral("Lumora"), QStringLiteral("Lumora"));
     return std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
 }
 
