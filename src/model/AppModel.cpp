@@ -1,22 +1,292 @@
 #include "model/AppModel.h"
 
-#include "probes/MemoryReader.h"
+#include <QCoreApplication>
+#include <algorithm>
+#include <sys/resource.h>
 
-AppModel::AppModel(QObject* parent) : QObject(parent), snap_(MemoryReader::read())
+#include "model/HistoryCodec.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kTickInterval = 2000ms;
+constexpr qsizetype kLiveLimit = 150;
+constexpr double kMinuteSpacing = 60.0;
+constexpr double kMinutesSpan = 86400.0;
+constexpr qsizetype kCleanupLimit = 500;
+constexpr auto kRefreshAfterQuit = 1500ms;
+constexpr auto kRefreshAfterForceQuit = 1000ms;
+const QString kMinutesKey = QStringLiteral("minutes");
+const QString kCleanupsKey = QStringLiteral("cleanups");
+
+// Scans are work nobody waits for. Qt's thread priorities change nothing for
+// ordinary (SCHED_OTHER) threads on Linux; the nice value does, and Linux keeps
+// it per thread. The scan pool's threads do nothing else, so it is never undone.
+void lowerCurrentThreadPriority()
 {
+    constexpr int kScanNice = 10;
+    setpriority(PRIO_PROCESS, 0, kScanNice);
+}
+
+void dropOlderThan(QList<Sample>& samples, double cutoff)
+{
+    samples.removeIf([cutoff](const Sample& sample) { return sample.date < cutoff; });
+}
+
+QVariantMap sampleValue(const Sample& sample)
+{
+    return {{QStringLiteral("date"), sample.date}, {QStringLiteral("usedPct"), sample.usedPct}};
+}
+
+QVariantList samplesValue(const QList<Sample>& samples)
+{
+    QVariantList list;
+    list.reserve(samples.size());
+    for (const Sample& sample : samples)
+        list.append(sampleValue(sample));
+    return list;
+}
+
+}  // namespace
+
+AppModel::AppModel(QObject* parent) : AppModel(ModelServices{}, parent) {}
+
+AppModel::AppModel(ModelServices services, QObject* parent)
+    : QObject(parent),
+      services_(std::move(services)),
+      store_(services_.storeFile),
+      snap_(services_.readMemory())
+{
+    scanPool_.setMaxThreadCount(1);
+    cleanPool_.setMaxThreadCount(1);
+    load();
     onTick();
-    timer_.setInterval(2000);
-    connect(&timer_, &QTimer::timeout, this, &AppModel::onTick);
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(kTickInterval);
+    timer_.callOnTimeout(this, &AppModel::onTick);
     timer_.start();
 }
 
-QVariantMap AppModel::snapValue() const
+QVariantMap AppModel::snap() const
 {
-    return {{"usedPct", snap_.usedPercent()}, {"health", healthName(snap_.health())}};
+    return {
+        {QStringLiteral("total"), qint64(snap_.total)},
+        {QStringLiteral("app"), qint64(snap_.app)},
+        {QStringLiteral("wired"), qint64(snap_.wired)},
+        {QStringLiteral("compressed"), qint64(snap_.compressed)},
+        {QStringLiteral("cached"), qint64(snap_.cached)},
+        {QStringLiteral("swapUsed"), qint64(snap_.swapUsed)},
+        {QStringLiteral("pressureLevel"), qint64(snap_.pressureLevel)},
+        {QStringLiteral("health"), QString::fromLatin1(healthName(snap_.health()))},
+        {QStringLiteral("usedBytes"), qint64(snap_.usedBytes())},
+        {QStringLiteral("usedPct"), snap_.usedPercent()},
+        {QStringLiteral("percent"), qint64(snap_.usedPercentRounded())},
+        {QStringLiteral("freeBytes"), qint64(snap_.freeBytes())},
+    };
+}
+
+QVariantList AppModel::live() const
+{
+    return samplesValue(live_);
+}
+
+QVariantList AppModel::minutes() const
+{
+    return samplesValue(minutes_);
+}
+
+QVariantList AppModel::apps() const
+{
+    const qint64 ownPid = QCoreApplication::applicationPid();
+    QVariantList list;
+    list.reserve(qsizetype(apps_.size()));
+    for (const AppUsage& app : apps_) {
+        list.append(QVariantMap{
+            {QStringLiteral("id"), app.id},
+            {QStringLiteral("name"), QString::fromStdString(app.name)},
+            {QStringLiteral("icon"), QString::fromStdString(app.icon)},
+            {QStringLiteral("bytes"), qint64(app.bytes)},
+            {QStringLiteral("processCount"), qint64(app.processCount)},
+            {QStringLiteral("isSelf"), app.id == ownPid},
+        });
+    }
+    return list;
+}
+
+QVariantList AppModel::cleanups() const
+{
+    QVariantList list;
+    list.reserve(cleanups_.size());
+    for (const Cleanup& cleanup : cleanups_) {
+        list.append(QVariantMap{{QStringLiteral("date"), cleanup.date},
+                                {QStringLiteral("freed"), qint64(cleanup.freed)}});
+    }
+    return list;
+}
+
+QVariant AppModel::lastFreed() const
+{
+    return lastFreed_ ? QVariant(qint64(*lastFreed_)) : QVariant();
+}
+
+qint64 AppModel::totalFreed() const
+{
+    return ::totalFreed(cleanups_);
+}
+
+qint64 AppModel::bestCleanup() const
+{
+    return ::bestCleanup(cleanups_);
+}
+
+double AppModel::now() const
+{
+    return services_.now();
 }
 
 void AppModel::onTick()
 {
-    snap_ = MemoryReader::read();
+    snap_ = services_.readMemory();
     emit snapChanged();
+
+    const Sample sample{services_.now(), snap_.usedPercent()};
+    live_.append(sample);
+    if (live_.size() > kLiveLimit)
+        live_.remove(0, live_.size() - kLiveLimit);
+    emit liveChanged();
+
+    if (minutes_.isEmpty() || sample.date - minutes_.last().date >= kMinuteSpacing) {
+        minutes_.append(sample);
+        dropOlderThan(minutes_, services_.now() - kMinutesSpan);
+        emit minutesChanged();
+        save(minutes_, kMinutesKey);
+    }
+
+    if (tick_ % 2 == 0)
+        refreshApps();
+    ++tick_;
+}
+
+void AppModel::load()
+{
+    if (const auto blob = store_.blob(kCleanupsKey)) {
+        if (auto restored = HistoryCodec::decodeCleanups(*blob))
+            cleanups_ = std::move(*restored);
+    }
+    if (const auto blob = store_.blob(kMinutesKey)) {
+        if (auto restored = HistoryCodec::decodeSamples(*blob)) {
+            dropOlderThan(*restored, services_.now() - kMinutesSpan);
+            minutes_ = std::move(*restored);
+        }
+    }
+}
+
+template <typename Record>
+void AppModel::save(const QList<Record>& list, const QString& key)
+{
+    // A list that cannot be encoded leaves the stored one as it was.
+    if (const auto blob = HistoryCodec::encode(list))
+        store_.setBlob(key, *blob);
+}
+
+void AppModel::refreshApps()
+{
+    if (scanning_)
+        return;
+    scanning_ = true;
+    scanPool_.start([this, walk = services_.walkProcesses] {
+        lowerCurrentThreadPriority();
+        FootprintsByOwner footprints = walk();
+        QMetaObject::invokeMethod(
+            this, [this, footprints = std::move(footprints)] { publishApps(footprints); },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppModel::publishApps(const FootprintsByOwner& footprints)
+{
+    apps_ = services_.appsFrom(footprints);
+    scanning_ = false;
+    emit appsChanged();
+}
+
+void AppModel::clean()
+{
+    if (isCleaning_)
+        return;
+    isCleaning_ = true;
+    emit isCleaningChanged();
+    progress_ = 0;
+    emit progressChanged();
+    lastFreed_.reset();
+    emit lastFreedChanged();
+
+    // The task only runs the cleaner and posts back: events posted from one
+    // thread arrive in order, so every progress value lands before the result.
+    cleanPool_.start([this, run = services_.runCleaner] {
+        const int64_t freed = run([this](double fraction) {
+            QMetaObject::invokeMethod(
+                this, [this, fraction] { setProgress(fraction); }, Qt::QueuedConnection);
+        });
+        QMetaObject::invokeMethod(
+            this, [this, freed] { finishCleanup(freed); }, Qt::QueuedConnection);
+    });
+}
+
+void AppModel::setProgress(double progress)
+{
+    progress_ = progress;
+    emit progressChanged();
+}
+
+void AppModel::finishCleanup(int64_t freed)
+{
+    snap_ = services_.readMemory();
+    emit snapChanged();
+
+    cleanups_.append(Cleanup{services_.now(), freed});
+    if (cleanups_.size() > kCleanupLimit)
+        cleanups_.removeFirst();
+    emit cleanupsChanged();
+    save(cleanups_, kCleanupsKey);
+
+    // Both fields change before either signal, so views see one change.
+    lastFreed_ = freed;
+    isCleaning_ = false;
+    emit lastFreedChanged();
+    emit isCleaningChanged();
+}
+
+const AppUsage* AppModel::findApp(int id) const
+{
+    const auto it = std::ranges::find(apps_, id, &AppUsage::id);
+    return it == apps_.end() ? nullptr : &*it;
+}
+
+void AppModel::quit(int id)
+{
+    endApp(id, services_.quitApp, kRefreshAfterQuit);
+}
+
+void AppModel::forceQuit(int id)
+{
+    endApp(id, services_.forceQuitApp, kRefreshAfterForceQuit);
+}
+
+void AppModel::endApp(int id, const std::function<void(const ProcessHandle&)>& end,
+                      std::chrono::milliseconds waitBeforeRefresh)
+{
+    const AppUsage* app = findApp(id);
+    if (!app)
+        return;
+    end(app->app);
+    // The row stays until a scan no longer finds the application.
+    QTimer::singleShot(waitBeforeRefresh, this, &AppModel::refreshApps);
+}
+
+void AppModel::show(int id)
+{
+    if (const AppUsage* app = findApp(id))
+        services_.showApp(app->app);
 }

@@ -1,23 +1,106 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
-#include <QVariantMap>
+#include <QVariant>
+#include <chrono>
+#include <optional>
+#include <vector>
 
+#include "model/Cleanup.h"
+#include "model/ModelServices.h"
+#include "model/Sample.h"
+#include "model/SettingsStore.h"
+#include "probes/AppUsage.h"
 #include "probes/MemorySnapshot.h"
 
+// The one model of the application: live memory state, the histories, the
+// application list and the clean-up. Lives on the GUI thread; every field is
+// written there. Construction runs the first tick and starts the 2-second timer.
 class AppModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap snap READ snapValue NOTIFY snapChanged)
+    Q_PROPERTY(QVariantMap snap READ snap NOTIFY snapChanged)
+    Q_PROPERTY(QVariantList live READ live NOTIFY liveChanged)
+    Q_PROPERTY(QVariantList minutes READ minutes NOTIFY minutesChanged)
+    Q_PROPERTY(QVariantList apps READ apps NOTIFY appsChanged)
+    Q_PROPERTY(QVariantList cleanups READ cleanups NOTIFY cleanupsChanged)
+    Q_PROPERTY(bool isCleaning READ isCleaning NOTIFY isCleaningChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QVariant lastFreed READ lastFreed NOTIFY lastFreedChanged)
+    Q_PROPERTY(qint64 totalFreed READ totalFreed NOTIFY cleanupsChanged)
+    Q_PROPERTY(qint64 bestCleanup READ bestCleanup NOTIFY cleanupsChanged)
+
 public:
     explicit AppModel(QObject* parent = nullptr);
-    QVariantMap snapValue() const;
+    explicit AppModel(ModelServices services, QObject* parent = nullptr);
+
+    QVariantMap snap() const;
+    QVariantList live() const;
+    QVariantList minutes() const;
+    QVariantList apps() const;
+    QVariantList cleanups() const;
+    bool isCleaning() const { return isCleaning_; }
+    double progress() const { return progress_; }
+    QVariant lastFreed() const;  // invalid (undefined in QML) when absent
+    qint64 totalFreed() const;
+    qint64 bestCleanup() const;
+
+    // Frees memory in the background; ignored while a clean-up runs.
+    Q_INVOKABLE void clean();
+    // Act on the current `apps` entry with this id; nothing when there is none.
+    Q_INVOKABLE void quit(int id);
+    Q_INVOKABLE void forceQuit(int id);
+    Q_INVOKABLE void show(int id);
+    // The model's clock: seconds since 2001-01-01T00:00:00Z.
+    Q_INVOKABLE double now() const;
+
+    // Starts one process scan unless one is in flight.
+    void refreshApps();
 
 signals:
     void snapChanged();
+    void liveChanged();
+    void minutesChanged();
+    void appsChanged();
+    void cleanupsChanged();
+    void isCleaningChanged();
+    void progressChanged();
+    void lastFreedChanged();
 
 private:
+    friend struct AppModelInspector;  // lets tests run ticks by hand
+
     void onTick();
+    void load();
+    template <typename Record>
+    void save(const QList<Record>& list, const QString& key);
+    void publishApps(const FootprintsByOwner& footprints);
+    void setProgress(double progress);
+    void finishCleanup(int64_t freed);
+    const AppUsage* findApp(int id) const;
+    void endApp(int id, const std::function<void(const ProcessHandle&)>& end,
+                std::chrono::milliseconds waitBeforeRefresh);
+
+    ModelServices services_;
+    SettingsStore store_;
+
     MemorySnapshot snap_;
+    QList<Sample> live_;
+    QList<Sample> minutes_;
+    std::vector<AppUsage> apps_;
+    QList<Cleanup> cleanups_;
+    bool isCleaning_ = false;
+    double progress_ = 0;
+    std::optional<int64_t> lastFreed_;
+
     QTimer timer_;
+    int64_t tick_ = 0;
+    bool scanning_ = false;
+
+    // Declared last so that they are destroyed first: their destructors wait
+    // for a running scan or clean-up before the rest of the model goes away.
+    QThreadPool scanPool_;
+    QThreadPool cleanPool_;
 };

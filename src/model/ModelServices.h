@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "probes/AppController.h"
+#include "probes/AppUsage.h"
+#include "probes/MemoryCleaner.h"
+#include "probes/MemoryReader.h"
+#include "probes/ProcessScanner.h"
+
+// Wall-clock time as seconds since 2001-01-01T00:00:00Z.
+double secondsSince2001();
+
+// Everything the model calls outside itself. The defaults are the real system;
+// tests replace members with fakes.
+struct ModelServices {
+    // Lambdas rather than function pointers: the probes overload these names
+    // with forms that take injected inputs.
+    std::function<double()> now = secondsSince2001;
+    std::function<MemorySnapshot()> readMemory = [] { return MemoryReader::read(); };
+    std::function<FootprintsByOwner()> walkProcesses = [] { return ProcessScanner::footprintsByOwner(); };
+    std::function<std::vector<AppUsage>(const FootprintsByOwner&)> appsFrom =
+        [](const FootprintsByOwner& footprints) { return ProcessScanner::apps(footprints); };
+    std::function<int64_t(const std::function<void(double)>&)> runCleaner =
+        [](const std::function<void(double)>& progress) { return MemoryCleaner::run(progress); };
+    std::function<void(const ProcessHandle&)> quitApp = [](const ProcessHandle& app) { AppController::quit(app); };
+    std::function<void(const ProcessHandle&)> forceQuitApp =
+        [](const ProcessHandle& app) { AppController::forceQuit(app); };
+    std::function<void(const ProcessHandle&)> showApp = [](const ProcessHandle& app) { AppController::show(app); };
+    QString storeFile;  // INI file of the histories; empty for the user's config folder
+};

@@ -1,0 +1,29 @@
+#include "model/SettingsStore.h"
+
+namespace {
+
+std::unique_ptr<QSettings> openSettings(const QString& iniFile)
+{
+    // The native format on Linux is an INI file named .conf (IniFormat would name it .ini).
+    if (iniFile.isEmpty())
+        return std::make_unique<QSettings>(QStringLiteral("Lumora"), QStringLiteral("Lumora"));
+    return std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(const QString& iniFile) : settings_(openSettings(iniFile)) {}
+
+std::optional<QByteArray> SettingsStore::blob(const QString& key) const
+{
+    const QVariant value = settings_->value(key);
+    if (value.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    return value.toByteArray();
+}
+
+void SettingsStore::setBlob(const QString& key, const QByteArray& bytes)
+{
+    settings_->setValue(key, bytes);
+    settings_->sync();
+}

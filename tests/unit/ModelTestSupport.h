@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <atomic>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "model/AppModel.h"
+#include "model/SettingsStore.h"
+
+// Reaches the model's private tick so tests drive the sampling loop by hand.
+struct AppModelInspector {
+    static void tick(AppModel& model) { model.onTick(); }
+    static void stopTimer(AppModel& model) { model.timer_.stop(); }
+    static bool scanning(const AppModel& model) { return model.scanning_; }
+    static qsizetype minuteCount(const AppModel& model) { return model.minutes_.size(); }
+    static void waitForScans(AppModel& model) { model.scanPool_.waitForDone(); }
+};
+
+// Runs the event loop until `done` holds. The deadline only keeps a broken
+// model from hanging the suite.
+inline bool processEventsUntil(const std::function<bool()>& done)
+{
+    QDeadlineTimer deadline(std::chrono::seconds(20));
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// A model on fake probes, a fake clock and a store in a temporary folder.
+class ModelTest : public ::testing::Test {
+public:
+    static constexpr double kStart = 757382400.0;  // 2025-01-01T00:00:00Z
+    static constexpr int64_t kTotal = 1000;
+
+    QString storeFile() const { return dir_.filePath(QStringLiteral("Lumora%1.conf").arg(store_)); }
+    // Later models start from an empty store (for tables of cases).
+    void useFreshStore() { ++store_; }
+    void store(const QString& key, const QVariant& value) const
+    {
+        QSettings settings(storeFile(), QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+    std::optional<QByteArray> stored(const QString& key) const
+    {
+        return SettingsStore(storeFile()).blob(key);
+    }
+
+    // Everything a test does not replace answers at once.
+    ModelServices fakes()
+    {
+        ModelServices services;
+        services.now = [this] { return clock; };
+        services.readMemory = [this] {
+            MemorySnapshot snapshot;
+            snapshot.total = kTotal;
+            snapshot.app = used;
+            return snapshot;
+        };
+        services.walkProcesses = [this] {
+            ++walks;
+            return FootprintsByOwner{};
+        };
+        services.appsFrom = [this](const FootprintsByOwner&) { return scanResult; };
+        services.runCleaner = [](const std::function<void(double)>& progress) {
+            progress(1.0);
+            return int64_t(0);
+        };
+        services.quitApp = [this](const ProcessHandle& app) { quits.push_back(app); };
+        services.forceQuitApp = [this](const ProcessHandle& app) { forceQuits.push_back(app); };
+        services.showApp = [this](const ProcessHandle& app) { shows.push_back(app); };
+        services.storeFile = storeFile();
+        return services;
+    }
+
+    std::unique_ptr<AppModel> start(ModelServices services)
+    {
+        auto model = std::make_unique<AppModel>(std::move(services));
+        AppModelInspector::stopTimer(*model);
+        QObject::connect(model.get(), &AppModel::appsChanged, [this] { ++published; });
+        return model;
+    }
+    std::unique_ptr<AppModel> start() { return start(fakes()); }
+
+    // Advances the clock to kStart + seconds and runs one tick.
+    void tickAt(AppModel& model, double seconds)
+    {
+        clock = kStart + seconds;
+        AppModelInspector::tick(model);
+    }
+
+    double clock = kStart;
+    int64_t used = 500;  // of kTotal: 50 %
+    std::atomic<int> walks = 0;
+    int published = 0;  // completed scans
+    std::vector<AppUsage> scanResult;
+    std::vector<ProcessHandle> quits;
+    std::vector<ProcessHandle> forceQuits;
+    std::vector<ProcessHandle> shows;
+
+private:
+    QTemporaryDir dir_;
+    int store_ = 0;
+};
+
+inline double date(const QVariant& sample)
+{
+    return sample.toMap().value(QStringLiteral("date")).toDouble();
+}
