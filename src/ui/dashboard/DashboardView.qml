@@ -15,6 +15,7 @@ Item {
     Layout.minimumWidth: 860
     Layout.minimumHeight: 600
 
+    // The window background, behind the card column and the divider.
     Rectangle {
         anchors.fill: parent
         color: Shared.Palette.windowBackground
@@ -44,7 +45,6 @@ Item {
             contentWidth: availableWidth
             contentHeight: cards.implicitHeight + 2 * cards.padding
             ScrollBar.vertical.policy: ScrollBar.AsNeeded
-            background: Rectangle { color: Shared.Palette.windowBackground }
 
             ColumnLayout {
                 id: cards
