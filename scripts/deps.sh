@@ -19,7 +19,7 @@ display_pkgs=(
   xvfb xauth openbox trayer dbus-x11 at-spi2-core python3-pyatspi
   xdotool x11-utils imagemagick
 )
-test_pkgs=(libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm)
+test_pkgs=(libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev)
 # What `make bench` uses to drive Lumora and its yardstick, procps' top.
 bench_pkgs=(libbenchmark-dev procps tmux wmctrl python3-xlib)
 

@@ -1,5 +1,28 @@
 #include "probes/AppController.h"
 
-void AppController::quit(const ProcessHandle&) {}
-void AppController::forceQuit(const ProcessHandle&) {}
-void AppController::show(const ProcessHandle&) {}
+#include <signal.h>
+
+#include "platform/linux/ProcessFd.h"
+#include "platform/linux/ProcessTree.h"
+#include "platform/linux/X11Windows.h"
+
+void AppController::quit(const ProcessHandle& app)
+{
+    const ProcessFd process = ProcessFd::open(app);
+    if (!process.valid())
+        return;
+    // Closing its windows lets the application ask to save; a signal cannot.
+    if (closeWindowsOf(processAndDescendants(app.pid)) == 0)
+        process.signal(SIGTERM);
+}
+
+void AppController::forceQuit(const ProcessHandle& app)
+{
+    ProcessFd::open(app).signal(SIGKILL);
+}
+
+void AppController::show(const ProcessHandle& app)
+{
+    if (ProcessFd::open(app).valid())
+        activateWindowOf(processAndDescendants(app.pid));
+}

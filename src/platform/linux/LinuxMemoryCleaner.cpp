@@ -1,7 +1,23 @@
 #include "probes/MemoryCleaner.h"
 
+#include <chrono>
+#include <thread>
+
+#include "platform/linux/CgroupMemory.h"
+#include "platform/linux/ChunkWorker.h"
+#include "probes/MemoryReader.h"
+
 int64_t MemoryCleaner::run(const std::function<void(double)>& progress)
 {
-    progress(1.0);
-    return 0;
+    ChunkWorker worker([cgroups = memoryCgroups("/proc/self")] { return cgroupHeadroom(cgroups); });
+    const System system{
+        .read = &MemoryReader::read,
+        .allocateChunk = [&worker] { return worker.allocate(); },
+        .releaseAll = [&worker] { worker.release(); },
+        .seconds = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        },
+        .sleep = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); },
+    };
+    return run(system, progress);
 }
