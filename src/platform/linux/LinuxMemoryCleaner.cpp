@@ -11,7 +11,7 @@ int64_t MemoryCleaner::run(const std::function<void(double)>& progress)
 {
     ChunkWorker worker([cgroups = memoryCgroups("/proc/self")] { return cgroupHeadroom(cgroups); });
     const System system{
-        .read = &MemoryReader::read,
+        .read = [] { return MemoryReader::read(); },
         .allocateChunk = [&worker] { return worker.allocate(); },
         .releaseAll = [&worker] { worker.release(); },
         .seconds = [] {
