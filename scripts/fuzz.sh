@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-${FUZZ_SECONDS:-300}}
-targets=(memory_reader desktop_entry process_files)
+targets=(memory_reader history_codec desktop_entry process_files)
 
 scripts/deps.sh test
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
