@@ -22,6 +22,13 @@ Window {
         model: panel.appModel
     }
 
+    // A frameless window needs its own edge to stand out from what lies behind it.
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: Shared.Palette.tertiary
+    }
+
     Connections {
         target: view
         ignoreUnknownSignals: true

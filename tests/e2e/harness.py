@@ -24,9 +24,16 @@ from Xlib.protocol import event as xevent
 LUMORA_BIN = os.environ.get("LUMORA_BIN", "")
 ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS") or os.path.join(tempfile.gettempdir(), "lumora-e2e")
 DEADLINE_S = 20.0
+DOUBLE_CLICK_S = 0.6  # longer than Qt's double-click interval
 
-# pyatspi's GObject bindings trip this warning of Python 3 on import; it means nothing here.
-warnings.filterwarnings("ignore", category=ImportWarning)
+
+def atspi():
+    """pyatspi, imported once the desktop's session bus is in the environment."""
+    with warnings.catch_warnings():
+        # Its GObject bindings trip an ImportWarning of Python 3 that means nothing here.
+        warnings.simplefilter("ignore", ImportWarning)
+        import pyatspi
+    return pyatspi
 
 
 def wait_until(what, probe, timeout=DEADLINE_S, interval=0.1):
@@ -226,9 +233,11 @@ class Desktop:
         self.tray = tray
         self.tmp = tempfile.mkdtemp(prefix="lumora-e2e-")
         self.artifacts = os.path.join(ARTIFACTS, name)
-        os.makedirs(self.artifacts, exist_ok=True)
+        shutil.rmtree(self.artifacts, ignore_errors=True)
+        os.makedirs(self.artifacts)
         self.processes = []
         self.shots = 0
+        self.last_click = -DOUBLE_CLICK_S
         self.x = None
         self.display = None
         self.bus = None
@@ -300,6 +309,8 @@ class Desktop:
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def launch(self, home, name="lumora", env=None):
+        if not os.access(LUMORA_BIN, os.X_OK):
+            raise AssertionError("LUMORA_BIN must name the lumora binary, not %r" % LUMORA_BIN)
         lumora = Lumora(self, home, name, env or {})
         self.processes.append(lumora)
         return lumora
@@ -389,6 +400,13 @@ class Desktop:
         active = self.root_property("_NET_ACTIVE_WINDOW")
         return active[0] if active else 0
 
+    def active_class(self):
+        """WM_CLASS of the active window: (instance, class), or () when none is active."""
+        try:
+            return self.window(self.active_window()).get_wm_class() or ()
+        except XError:
+            return ()
+
     def close_window(self, window):
         """Asks the window manager to close `window`, as its close button would."""
         self.client_message(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0])
@@ -426,6 +444,9 @@ class Desktop:
         return origin.x, origin.y, size.width, size.height
 
     def click(self, window):
+        """Clicks the middle of `window`; clicks come far enough apart never to make a double click."""
+        time.sleep(max(0.0, self.last_click + DOUBLE_CLICK_S - time.monotonic()))
+        self.last_click = time.monotonic()
         x, y, width, height = self.geometry(window)
         subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
                         "click", "1"], env=dict(os.environ, **self.env()), check=True, timeout=DEADLINE_S)
@@ -433,8 +454,7 @@ class Desktop:
     # AT-SPI -----------------------------------------------------------------
 
     def accessible_app(self, pid):
-        import pyatspi
-        for app in pyatspi.Registry.getDesktop(0):
+        for app in atspi().Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid:
                 return app
         return None
@@ -451,11 +471,9 @@ class Desktop:
         return None
 
     def find_accessible(self, root, name, role=None):
-        import pyatspi
-        return pyatspi.findDescendant(
+        return atspi().findDescendant(
             root, lambda a: a is not None and a.name == name and (role is None or a.getRoleName() == role))
 
 
 def showing(accessible):
-    import pyatspi
-    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+    return accessible.getState().contains(atspi().STATE_SHOWING)
