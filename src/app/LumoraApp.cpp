@@ -10,6 +10,7 @@
 #include "RuntimeDir.h"
 #include "SingleInstance.h"
 #include "TrayIcon.h"
+#include "ui/shared/AppIconProvider.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DashboardPlugin)
@@ -60,6 +61,7 @@ bool LumoraApp::start()
     model_ = std::make_unique<AppModel>();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
+    engine_->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
 
     mainWindow_.reset(qobject_cast<QQuickWindow*>(create(QStringLiteral("Main.qml"))));
     if (!mainWindow_)
