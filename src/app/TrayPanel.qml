@@ -20,20 +20,8 @@ Window {
         id: view
         anchors.fill: parent
         model: panel.appModel
-    }
-
-    // A frameless window needs its own edge to stand out from what lies behind it.
-    Rectangle {
-        anchors.fill: parent
-        color: "transparent"
-        border.color: Shared.Palette.tertiary
-    }
-
-    Connections {
-        target: view
-        ignoreUnknownSignals: true
-        function onOpenMainWindowRequested() { panel.openMainWindowRequested() }
-        function onQuitRequested() { panel.quitRequested() }
+        onOpenMainWindowRequested: panel.openMainWindowRequested()
+        onQuitRequested: panel.quitRequested()
     }
 
     Shortcut {

@@ -5,7 +5,11 @@ never collide) with a window manager (openbox), a tray host (trayer) and a D-Bus
 session carrying the accessibility bus. Lumora runs on it from a temporary home
 and is read through AT-SPI and the X server. Every process started here is ended
 by its id, every wait has a deadline, and screenshots go to $LUMORA_ARTIFACTS.
+
+AT-SPI stays bound to the first session bus it meets, so each test file runs on
+one Desktop (DesktopTest starts it once) and each test is a scene on it.
 """
+import contextlib
 import json
 import os
 import re
@@ -15,6 +19,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 import warnings
 
 from Xlib import X, display as xdisplay
@@ -236,6 +241,7 @@ class Desktop:
         shutil.rmtree(self.artifacts, ignore_errors=True)
         os.makedirs(self.artifacts)
         self.processes = []
+        self.scene_name = "desktop"
         self.shots = 0
         self.last_click = -DOUBLE_CLICK_S
         self.x = None
@@ -251,9 +257,23 @@ class Desktop:
         return self
 
     def __exit__(self, kind, value, trace):
-        if kind is not None and self.x is not None:
-            self.screenshot("failed")
         self.stop()
+
+    @contextlib.contextmanager
+    def scene(self, name):
+        """One test on this desktop: a failure leaves a screenshot, and every process
+        started within ends with it."""
+        first = len(self.processes)
+        self.scene_name = name
+        try:
+            yield self
+        except BaseException:
+            self.screenshot("failed")
+            raise
+        finally:
+            for process in reversed(self.processes[first:]):
+                process.stop()
+            del self.processes[first:]
 
     def log(self, name):
         return os.path.join(self.artifacts, name + ".log")
@@ -320,7 +340,7 @@ class Desktop:
 
     def screenshot(self, label):
         self.shots += 1
-        path = os.path.join(self.artifacts, "%02d-%s.png" % (self.shots, label))
+        path = os.path.join(self.artifacts, "%02d-%s-%s.png" % (self.shots, self.scene_name, label))
         subprocess.run(["import", "-window", "root", path], env=dict(os.environ, **self.env()),
                        check=True, timeout=DEADLINE_S)
         return path
@@ -347,13 +367,13 @@ class Desktop:
         return self.x.get_selection_owner(self.atom("_NET_SYSTEM_TRAY_S0")) != X.NONE
 
     def windows_of(self, pid, kind="_NET_WM_WINDOW_TYPE_NORMAL"):
-        """Managed top-level windows of process `pid` of the given type."""
+        """Managed top-level windows of process `pid` whose first (preferred) type is `kind`."""
         found = []
         for wid in self.root_property("_NET_CLIENT_LIST") or []:
             window = self.window(wid)
             pids = self.property(window, "_NET_WM_PID")
             types = self.property(window, "_NET_WM_WINDOW_TYPE") or []
-            if pids and pids[0] == pid and self.atom(kind) in types:
+            if pids and pids[0] == pid and types and types[0] == self.atom(kind):
                 found.append(window)
         return found
 
@@ -363,6 +383,11 @@ class Desktop:
             if self.title(window) == "Lumora" and self.viewable(window):
                 return window
         return None
+
+    def active_main_window(self, pid):
+        """Lumora's main window when it is on screen and has the focus, else None."""
+        window = self.main_window(pid)
+        return window if window is not None and self.active_window() == window.id else None
 
     def panel(self, pid):
         """The tray panel when it is on screen, else None."""
@@ -444,18 +469,25 @@ class Desktop:
         return origin.x, origin.y, size.width, size.height
 
     def click(self, window):
-        """Clicks the middle of `window`; clicks come far enough apart never to make a double click."""
+        """Clicks the middle of `window`."""
+        x, y, width, height = self.geometry(window)
+        self.click_at(x + width // 2, y + height // 2)
+
+    def click_at(self, x, y):
+        """Clicks at (x, y); clicks come far enough apart never to make a double click."""
         time.sleep(max(0.0, self.last_click + DOUBLE_CLICK_S - time.monotonic()))
         self.last_click = time.monotonic()
-        x, y, width, height = self.geometry(window)
-        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
-                        "click", "1"], env=dict(os.environ, **self.env()), check=True, timeout=DEADLINE_S)
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"],
+                       env=dict(os.environ, **self.env()), check=True, timeout=DEADLINE_S)
 
     # AT-SPI -----------------------------------------------------------------
 
     def accessible_app(self, pid):
+        """The accessible application of process `pid`, freshly read: this process runs no
+        event loop, so AT-SPI's cache would otherwise go stale."""
         for app in atspi().Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid:
+                app.clear_cache()
                 return app
         return None
 
@@ -470,9 +502,41 @@ class Desktop:
                 return window
         return None
 
+    def panel_button(self, pid, name):
+        """The showing push button `name` in the tray panel, the untitled window."""
+        for window in self.accessible_windows(pid):
+            if window.name == "" and showing(window):
+                button = self.find_accessible(window, name, "push button")
+                if button is not None and showing(button):
+                    return button
+        return None
+
+    def click_accessible(self, accessible):
+        """Clicks the middle of what AT-SPI says `accessible` covers on screen."""
+        box = accessible.get_extents(atspi().DESKTOP_COORDS)
+        self.click_at(box.x + box.width // 2, box.y + box.height // 2)
+
     def find_accessible(self, root, name, role=None):
         return atspi().findDescendant(
             root, lambda a: a is not None and a.name == name and (role is None or a.getRoleName() == role))
+
+
+class DesktopTest(unittest.TestCase):
+    """A test file's tests, sharing one Desktop (with a tray unless `tray` is False)."""
+
+    tray = True
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop(cls.__name__.lower(), tray=cls.tray).__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    def scene(self):
+        """This test's scene on the shared desktop; use it as `with self.scene() as desktop:`."""
+        return self.desktop.scene(self._testMethodName.removeprefix("test_"))
 
 
 def showing(accessible):

@@ -9,19 +9,15 @@ import harness
 from harness import wait_until
 
 
-class SingleInstance(unittest.TestCase):
+class SingleInstance(harness.DesktopTest):
     def launch_again(self, desktop, home, name):
         """Launches Lumora once more; it must hand over, exit at once and say nothing."""
         again = desktop.launch(home, name)
         self.assertEqual(again.wait(), 0)
         self.assertEqual(again.output(), "")
 
-    def active_main_window(self, desktop, lumora):
-        window = desktop.main_window(lumora.pid)
-        return window if window is not None and desktop.active_window() == window.id else None
-
     def test_second_launch_brings_the_window_forward_and_exits(self):
-        with harness.Desktop("single-instance") as desktop:
+        with self.scene() as desktop:
             home = desktop.home()
             first = desktop.launch(home)
             window = wait_until("the main window", lambda: desktop.main_window(first.pid))
@@ -30,13 +26,13 @@ class SingleInstance(unittest.TestCase):
             desktop.close_window(window)
             wait_until("the main window to close", lambda: not desktop.main_window(first.pid))
             self.launch_again(desktop, home, "second")
-            wait_until("the closed window back in front", lambda: self.active_main_window(desktop, first))
+            wait_until("the closed window back in front", lambda: desktop.active_main_window(first.pid))
             desktop.screenshot("reopened")
 
             cover = desktop.spawn(["xmessage", "-geometry", "1280x800+0+0", "a window in front"], "xmessage")
             wait_until("the other window in front", lambda: "xmessage" in desktop.active_class())
             self.launch_again(desktop, home, "third")
-            wait_until("the window raised over the other", lambda: self.active_main_window(desktop, first))
+            wait_until("the window raised over the other", lambda: desktop.active_main_window(first.pid))
             desktop.screenshot("raised")
             cover.stop()
 
@@ -44,7 +40,7 @@ class SingleInstance(unittest.TestCase):
             self.assertEqual(first.output(), "")
 
     def test_a_crashed_instance_does_not_block_the_next(self):
-        with harness.Desktop("crash-leftovers") as desktop:
+        with self.scene() as desktop:
             home = desktop.home()
             crashed = desktop.launch(home, "crashed")
             wait_until("the main window", lambda: desktop.main_window(crashed.pid))

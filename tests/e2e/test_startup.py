@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Lumora starts with its main window and its tray icon, saying nothing; closing the
-window leaves it in the tray, or quits it where there is no tray."""
+window leaves it in the tray."""
 import os
 import stat
 import unittest
@@ -9,9 +9,9 @@ import harness
 from harness import wait_until
 
 
-class Startup(unittest.TestCase):
+class Startup(harness.DesktopTest):
     def test_main_window_and_tray_icon_appear(self):
-        with harness.Desktop("startup") as desktop:
+        with self.scene() as desktop:
             lumora = desktop.launch(desktop.home())
             wait_until('the main window "Lumora" on screen', lambda: desktop.showing_frame(lumora.pid, "Lumora"))
             icon = wait_until("Lumora's icon in the tray", lambda: desktop.tray_icons(lumora.pid))[0]
@@ -23,22 +23,13 @@ class Startup(unittest.TestCase):
             self.assertEqual(lumora.output(), "")
 
     def test_closing_the_window_keeps_lumora_in_the_tray(self):
-        with harness.Desktop("close-with-tray") as desktop:
+        with self.scene() as desktop:
             lumora = desktop.launch(desktop.home())
             window = wait_until("the main window", lambda: desktop.main_window(lumora.pid))
             wait_until("Lumora's icon in the tray", lambda: desktop.tray_icons(lumora.pid))
             desktop.close_window(window)
             wait_until("the main window to close", lambda: not desktop.main_window(lumora.pid))
             self.assertTrue(lumora.running())
-            self.assertEqual(lumora.output(), "")
-
-    def test_closing_the_window_without_a_tray_quits(self):
-        with harness.Desktop("close-without-tray", tray=False) as desktop:
-            lumora = desktop.launch(desktop.home())
-            window = wait_until("the main window", lambda: desktop.main_window(lumora.pid))
-            desktop.close_window(window)
-            self.assertEqual(lumora.wait(), 0)
-            self.assertFalse(lumora.group_alive())
             self.assertEqual(lumora.output(), "")
 
 

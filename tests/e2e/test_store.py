@@ -7,9 +7,9 @@ import harness
 from harness import wait_until
 
 
-class Store(unittest.TestCase):
+class Store(harness.DesktopTest):
     def test_first_tick_stores_a_minute_that_agrees_with_meminfo(self):
-        with harness.Desktop("store") as desktop:
+        with self.scene() as desktop:
             home = desktop.home()
             before = harness.meminfo_used_pct()
             lumora = desktop.launch(home)
@@ -23,7 +23,7 @@ class Store(unittest.TestCase):
             self.assertEqual(lumora.output(), "")
 
     def test_a_corrupt_minutes_blob_does_not_stop_start_up(self):
-        with harness.Desktop("corrupt-store") as desktop:
+        with self.scene() as desktop:
             home = desktop.home()
             home.write_settings('[General]\nminutes=@ByteArray([{\\"date\\":7573824)\n')
             lumora = desktop.launch(home)
