@@ -17,11 +17,11 @@ build_pkgs=(
 # on a headless machine and for the end-to-end tests.
 display_pkgs=(
   xvfb xauth openbox trayer dbus-x11 at-spi2-core python3-pyatspi
-  xdotool x11-utils imagemagick
+  xdotool x11-utils imagemagick python3-xlib
 )
 test_pkgs=(libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev)
 # What `make bench` uses to drive Lumora and its yardstick, procps' top.
-bench_pkgs=(libbenchmark-dev procps tmux wmctrl python3-xlib)
+bench_pkgs=(libbenchmark-dev procps tmux wmctrl)
 
 case "${1:-all}" in
   build) wanted=("${build_pkgs[@]}" "${display_pkgs[@]}") ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and launches Lumora. With no display it starts
-# a virtual one (Xvfb, a window manager and a tray host), says so, and saves a
-# screenshot to build/screenshots/.
+# a virtual one (Xvfb, a window manager, a tray host and a D-Bus session), says so,
+# saves a screenshot to build/screenshots/ and runs until interrupted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh --target lumora
@@ -11,12 +11,14 @@ if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
 fi
 
 source scripts/virtual-display.sh
+trap 'if [[ -n ${lumora_pid:-} ]]; then kill "$lumora_pid" 2>/dev/null || true; fi; stop_virtual_display' EXIT
+trap 'exit 130' INT TERM
 start_virtual_display
-echo "No display found: running Lumora on virtual display $DISPLAY (Xvfb, openbox, trayer)."
+echo "No display found: running Lumora on virtual display $DISPLAY (Xvfb, openbox, trayer, D-Bus session)."
 build/lumora &
 lumora_pid=$!
-trap 'kill $lumora_pid 2>/dev/null; stop_virtual_display' EXIT INT TERM
-sleep 4
+wait_for "Lumora's window" 30 xdotool search --name '^Lumora$'
+sleep 2  # let the first frames settle before the picture
 mkdir -p build/screenshots
 shot=build/screenshots/lumora-$(date +%Y%m%d-%H%M%S).png
 import -window root "$shot" && echo "Screenshot: $shot"

@@ -8,6 +8,8 @@ ApplicationWindow {
     title: qsTr("Lumora")
     width: 960
     height: 700
+    minimumWidth: 860
+    minimumHeight: 600
     visible: true
 
     DashboardView {

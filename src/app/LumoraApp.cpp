@@ -1,0 +1,127 @@
+#include "LumoraApp.h"
+
+#include <QCursor>
+#include <QQmlComponent>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "PanelPlacement.h"
+#include "RuntimeDir.h"
+#include "SingleInstance.h"
+#include "TrayIcon.h"
+#include "ui/shared/AppIconProvider.h"
+
+Q_IMPORT_QML_PLUGIN(Lumora_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_DashboardPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_MenuBarPlugin)
+
+namespace {
+
+// The display this instance draws on: one Lumora per user and display.
+QString displayName()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb"))
+        return qEnvironmentVariable("DISPLAY");
+    if (platform.startsWith(QLatin1String("wayland")))
+        return qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    return platform;
+}
+
+} // namespace
+
+int LumoraApp::run(int& argc, char** argv)
+{
+    const QString runtimeDir = ensureRuntimeDir();
+    LumoraApp app(argc, argv);
+    SingleInstance instance(runtimeDir, displayName());
+    if (!instance.claim()) {
+        instance.askRunningToShow();
+        return 0;
+    }
+    connect(&instance, &SingleInstance::showRequested, &app, &LumoraApp::showMainWindow);
+    if (!app.start())
+        return 1;
+    return app.exec();
+}
+
+LumoraApp::LumoraApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Lumora"));
+    setOrganizationName(QStringLiteral("Lumora"));
+    // Closing the main window only hides it; eventFilter() decides when that quits.
+    setQuitOnLastWindowClosed(false);
+}
+
+LumoraApp::~LumoraApp() = default;
+
+bool LumoraApp::start()
+{
+    model_ = std::make_unique<AppModel>();
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/"));
+    engine_->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
+
+    mainWindow_.reset(qobject_cast<QQuickWindow*>(create(QStringLiteral("Main.qml"))));
+    if (!mainWindow_)
+        return false;
+    mainWindow_->installEventFilter(this);
+
+    trayLabel_.reset(create(QStringLiteral("TrayLabel.qml")));
+    if (!trayLabel_)
+        return false;
+    tray_ = std::make_unique<TrayIcon>(trayLabel_.get());
+    connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::togglePanel);
+    return true;
+}
+
+QObject* LumoraApp::create(const QString& file)
+{
+    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/Lumora/App/") + file));
+    return component.createWithInitialProperties({{QStringLiteral("appModel"), QVariant::fromValue(model_.get())}});
+}
+
+bool LumoraApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mainWindow_.get() && event->type() == QEvent::Close && !QSystemTrayIcon::isSystemTrayAvailable())
+        quit();
+    return QApplication::eventFilter(watched, event);
+}
+
+void LumoraApp::showMainWindow()
+{
+    if (panel_)
+        panel_->hide();
+    if (mainWindow_->windowStates() & Qt::WindowMinimized)
+        mainWindow_->showNormal();
+    else
+        mainWindow_->show();
+    mainWindow_->raise();
+    mainWindow_->requestActivate();
+}
+
+void LumoraApp::togglePanel()
+{
+    if (!panel_) {
+        panel_.reset(qobject_cast<QQuickWindow*>(create(QStringLiteral("TrayPanel.qml"))));
+        if (!panel_)
+            return;
+        connect(panel_.get(), SIGNAL(openMainWindowRequested()), this, SLOT(showMainWindow()));
+        connect(panel_.get(), SIGNAL(quitRequested()), this, SLOT(quit()));
+    }
+    if (panel_->isVisible()) {
+        panel_->hide();
+        return;
+    }
+    QRect anchor = tray_->geometry();
+    if (anchor.isEmpty())
+        anchor = QRect(QCursor::pos(), QSize(1, 1));
+    const QScreen* screen = screenAt(anchor.center());
+    if (!screen)
+        screen = primaryScreen();
+    panel_->setPosition(panelPosition(anchor, panel_->size(), screen->availableGeometry()));
+    panel_->show();
+    panel_->raise();
+    panel_->requestActivate();
+}

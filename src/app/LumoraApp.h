@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <memory>
+
+#include "model/AppModel.h"
+
+class TrayIcon;
+
+// The application: the one AppModel, the main window with the dashboard, and the
+// tray icon whose click drops the panel. Closing the main window hides it while a
+// tray is there to bring it back; without a tray, closing it quits.
+class LumoraApp : public QApplication {
+    Q_OBJECT
+public:
+    // Runs Lumora, or hands over to the instance already running; the exit code.
+    static int run(int& argc, char** argv);
+
+    ~LumoraApp() override;
+
+public slots:
+    // Shows, raises and activates the one main window; never makes another.
+    void showMainWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    LumoraApp(int& argc, char** argv);
+    bool start();
+    void togglePanel();
+    QObject* create(const QString& file);
+
+    std::unique_ptr<AppModel> model_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<QQuickWindow> mainWindow_;
+    std::unique_ptr<QQuickWindow> panel_;
+    std::unique_ptr<QObject> trayLabel_;
+    std::unique_ptr<TrayIcon> tray_;
+};

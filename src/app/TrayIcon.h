@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSystemTrayIcon>
+
+#include <optional>
+
+#include "TrayIconArt.h"
+
+// The tray icon. It shows what a TrayLabel.qml object says (percentage, health
+// colour, chip glyph), redrawing only when that changes, and reports clicks.
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    explicit TrayIcon(QObject* label, QObject* parent = nullptr);
+
+    // Where the icon sits on screen; empty where the tray does not say.
+    QRect geometry() const;
+
+signals:
+    void clicked();
+
+private slots:
+    void refresh();
+
+private:
+    QObject* source_;
+    std::optional<TrayLabel> shown_;
+    QSystemTrayIcon icon_;
+};

@@ -1,0 +1,543 @@
+"""Shared harness of the end-to-end tests.
+
+A Desktop is a private X display (Xvfb, numbered by -displayfd so parallel runs
+never collide) with a window manager (openbox), a tray host (trayer) and a D-Bus
+session carrying the accessibility bus. Lumora runs on it from a temporary home
+and is read through AT-SPI and the X server. Every process started here is ended
+by its id, every wait has a deadline, and screenshots go to $LUMORA_ARTIFACTS.
+
+AT-SPI stays bound to the first session bus it meets, so each test file runs on
+one Desktop (DesktopTest starts it once) and each test is a scene on it.
+"""
+import contextlib
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+import warnings
+
+from Xlib import X, display as xdisplay
+from Xlib.error import XError
+from Xlib.protocol import event as xevent
+
+LUMORA_BIN = os.environ.get("LUMORA_BIN", "")
+ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS") or os.path.join(tempfile.gettempdir(), "lumora-e2e")
+DEADLINE_S = 20.0
+DOUBLE_CLICK_S = 0.6  # longer than Qt's double-click interval
+
+
+def atspi():
+    """pyatspi, imported once the desktop's session bus is in the environment."""
+    with warnings.catch_warnings():
+        # Its GObject bindings trip an ImportWarning of Python 3 that means nothing here.
+        warnings.simplefilter("ignore", ImportWarning)
+        import pyatspi
+    return pyatspi
+
+
+def wait_until(what, probe, timeout=DEADLINE_S, interval=0.1):
+    """Returns the first truthy result of probe(); fails after `timeout` seconds."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError("timed out after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+class Process:
+    """A child in its own process group, so that ending it also ends what it started.
+    Its standard output and error go to the files named, or nowhere."""
+
+    def __init__(self, args, env=None, stdout=None, stderr=None, **popen):
+        self.args = args
+        out = open(stdout, "wb") if stdout else subprocess.DEVNULL
+        err = subprocess.STDOUT if stderr == stdout else open(stderr, "wb") if stderr else subprocess.DEVNULL
+        try:
+            self.popen = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                          start_new_session=True, **popen)
+        finally:
+            for f in (out, err):
+                if hasattr(f, "close"):
+                    f.close()
+        self.pid = self.popen.pid
+
+    def running(self):
+        return self.popen.poll() is None
+
+    def wait(self, timeout=DEADLINE_S):
+        return self.popen.wait(timeout=timeout)
+
+    def group_alive(self):
+        try:
+            os.killpg(self.pid, 0)
+            return True
+        except ProcessLookupError:
+            return False
+
+    def stop(self):
+        """Ends the process group: politely, then by force after five seconds."""
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(self.pid, sig)
+            except ProcessLookupError:
+                break
+            try:
+                wait_until("%s to end" % self.args[0], lambda: self.popen.poll() is not None
+                           and not self.group_alive(), timeout=5, interval=0.05)
+                break
+            except AssertionError:
+                continue
+        self.popen.wait(timeout=5)
+
+
+class Home:
+    """A temporary HOME with its own XDG config and data folders."""
+
+    def __init__(self, root):
+        self.root = tempfile.mkdtemp(prefix="home-", dir=root)
+        self.config = os.path.join(self.root, "config")
+        self.data = os.path.join(self.root, "data")
+        os.makedirs(os.path.join(self.config, "Lumora"))
+        os.makedirs(self.data)
+
+    @property
+    def settings_file(self):
+        return os.path.join(self.config, "Lumora", "Lumora.conf")
+
+    def env(self):
+        return {"HOME": self.root, "XDG_CONFIG_HOME": self.config, "XDG_DATA_HOME": self.data,
+                "XDG_CACHE_HOME": os.path.join(self.root, "cache")}
+
+    def write_settings(self, text):
+        with open(self.settings_file, "w") as f:
+            f.write(text)
+
+    def stored_bytes(self, key):
+        """The byte array stored under `key` in the General section, or None."""
+        try:
+            with open(self.settings_file, encoding="utf-8") as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            return None
+        section = "General"
+        for line in lines:
+            if line.startswith("["):
+                section = line.strip("[]")
+            elif section == "General" and line.startswith(key + "="):
+                value = ini_unescape(line[len(key) + 1:])
+                if value.startswith("@ByteArray(") and value.endswith(")"):
+                    return value[len("@ByteArray("):-1]
+        return None
+
+    def stored_json(self, key):
+        """The JSON value stored under `key`, or None while it is absent or unreadable."""
+        blob = self.stored_bytes(key)
+        try:
+            return json.loads(blob) if blob is not None else None
+        except ValueError:
+            return None
+
+
+def ini_unescape(raw):
+    """Undoes QSettings' INI escaping of one value: optional quotes, backslash escapes."""
+    out = []
+    quoted = False
+    i = 0
+    escapes = {"a": "\a", "b": "\b", "f": "\f", "n": "\n", "r": "\r", "t": "\t", "v": "\v",
+               '"': '"', "'": "'", "\\": "\\", "?": "?", ";": ";", ",": ","}
+    while i < len(raw):
+        c = raw[i]
+        if c == '"':
+            quoted = not quoted
+        elif c == "\\" and i + 1 < len(raw):
+            i += 1
+            c = raw[i]
+            if c == "x":
+                digits = re.match(r"[0-9a-fA-F]+", raw[i + 1:]).group(0)
+                out.append(chr(int(digits, 16)))
+                i += len(digits)
+            elif c in "01234567":
+                digits = re.match(r"[0-7]{1,3}", raw[i:]).group(0)
+                out.append(chr(int(digits, 8)))
+                i += len(digits) - 1
+            else:
+                out.append(escapes.get(c, c))
+        else:
+            out.append(c)
+        i += 1
+    return "".join(out)
+
+
+def meminfo_used_pct():
+    """Memory in use as Lumora defines it, from /proc/meminfo: all but free and cache."""
+    fields = {}
+    with open("/proc/meminfo") as f:
+        for line in f:
+            name, _, rest = line.partition(":")
+            fields[name] = int(rest.split()[0])
+    reclaimable = fields.get("KReclaimable", fields.get("SReclaimable", 0))
+    cached = fields["Active(file)"] + fields["Inactive(file)"] + reclaimable
+    return 100.0 * (fields["MemTotal"] - fields["MemFree"] - cached) / fields["MemTotal"]
+
+
+class Lumora(Process):
+    """The lumora binary on a Desktop, in a Home; what it prints is kept in files."""
+
+    def __init__(self, desktop, home, name, extra_env):
+        self.desktop = desktop
+        self.home = home
+        self.outputs = [os.path.join(desktop.tmp, "%s-%d.%s" % (name, time.monotonic_ns(), stream))
+                        for stream in ("stdout", "stderr")]
+        env = {k: v for k, v in os.environ.items() if k not in
+               ("XDG_RUNTIME_DIR", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER")}
+        env.update(desktop.env())
+        env.update(home.env())
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env.update(extra_env)
+        super().__init__([LUMORA_BIN], env=env, stdout=self.outputs[0], stderr=self.outputs[1])
+
+    def output(self):
+        """Everything Lumora wrote to stdout and stderr so far; it should write nothing."""
+        text = ""
+        for path in self.outputs:
+            with open(path, errors="replace") as f:
+                text += f.read()
+        return text
+
+
+def read_line(fd, what, timeout=DEADLINE_S):
+    """The first line a child writes to the pipe `fd`, within the deadline."""
+    data = b""
+    end = time.monotonic() + timeout
+    while not data.endswith(b"\n"):
+        left = end - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise AssertionError("timed out waiting for %s" % what)
+        chunk = os.read(fd, 256)
+        if not chunk:
+            raise AssertionError("%s ended without answering" % what)
+        data += chunk
+    return data.decode().strip()
+
+
+class Desktop:
+    """A private X display with openbox, trayer, a D-Bus session and the AT-SPI bus.
+    Use as a context manager: everything it starts is ended on exit."""
+
+    def __init__(self, name, tray=True):
+        self.name = name
+        self.tray = tray
+        self.tmp = tempfile.mkdtemp(prefix="lumora-e2e-")
+        self.artifacts = os.path.join(ARTIFACTS, name)
+        shutil.rmtree(self.artifacts, ignore_errors=True)
+        os.makedirs(self.artifacts)
+        self.processes = []
+        self.scene_name = "desktop"
+        self.shots = 0
+        self.last_click = -DOUBLE_CLICK_S
+        self.x = None
+        self.display = None
+        self.bus = None
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, kind, value, trace):
+        self.stop()
+
+    @contextlib.contextmanager
+    def scene(self, name):
+        """One test on this desktop: a failure leaves a screenshot, and every process
+        started within ends with it."""
+        first = len(self.processes)
+        self.scene_name = name
+        try:
+            yield self
+        except BaseException:
+            self.screenshot("failed")
+            raise
+        finally:
+            for process in reversed(self.processes[first:]):
+                process.stop()
+            del self.processes[first:]
+
+    def log(self, name):
+        return os.path.join(self.artifacts, name + ".log")
+
+    def env(self):
+        """What a program needs to live on this desktop (as far as it is up)."""
+        env = {"DISPLAY": self.display, "DBUS_SESSION_BUS_ADDRESS": self.bus}
+        return {k: v for k, v in env.items() if v}
+
+    def spawn(self, args, name, **popen):
+        env = dict(os.environ)
+        env.update(self.env())
+        process = Process(args, env=env, stdout=self.log(name), stderr=self.log(name), **popen)
+        self.processes.append(process)
+        return process
+
+    def start(self):
+        self.display = ":" + self.answer(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x800x24",
+                                          "-nolisten", "tcp"], "Xvfb")
+        self.x = xdisplay.Display(self.display)
+        self.root = self.x.screen().root
+        self.bus = self.answer(["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-daemon")
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus-launcher")
+        wait_until("the accessibility bus", lambda: self.root_property("AT_SPI_BUS"))
+        self.spawn(["openbox", "--sm-disable"], "openbox")
+        wait_until("the window manager", lambda: self.root_property("_NET_SUPPORTING_WM_CHECK"))
+        if self.tray:
+            self.spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                        "--height", "24", "--transparent", "false"], "trayer")
+            wait_until("the tray host", self.tray_present)
+        # AT-SPI calls from this process go to this session.
+        os.environ.update(self.env())
+
+    def answer(self, args, name):
+        """Starts a server that writes its address to a pipe, and returns that address."""
+        read_fd, write_fd = os.pipe()
+        try:
+            self.spawn([a.replace("{fd}", str(write_fd)) for a in args], name, pass_fds=(write_fd,))
+        finally:
+            os.close(write_fd)
+        try:
+            return read_line(read_fd, name)
+        finally:
+            os.close(read_fd)
+
+    def stop(self):
+        if self.x is not None:
+            self.x.close()
+            self.x = None
+        for process in reversed(self.processes):
+            process.stop()
+        self.processes = []
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def launch(self, home, name="lumora", env=None):
+        if not os.access(LUMORA_BIN, os.X_OK):
+            raise AssertionError("LUMORA_BIN must name the lumora binary, not %r" % LUMORA_BIN)
+        lumora = Lumora(self, home, name, env or {})
+        self.processes.append(lumora)
+        return lumora
+
+    def home(self):
+        return Home(self.tmp)
+
+    def screenshot(self, label):
+        self.shots += 1
+        path = os.path.join(self.artifacts, "%02d-%s-%s.png" % (self.shots, self.scene_name, label))
+        subprocess.run(["import", "-window", "root", path], env=dict(os.environ, **self.env()),
+                       check=True, timeout=DEADLINE_S)
+        return path
+
+    # X11 --------------------------------------------------------------------
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def property(self, window, name):
+        try:
+            value = window.get_full_property(self.atom(name), X.AnyPropertyType)
+        except XError:
+            return None
+        return value.value if value else None
+
+    def root_property(self, name):
+        return self.property(self.root, name)
+
+    def window(self, wid):
+        return self.x.create_resource_object("window", wid)
+
+    def tray_present(self):
+        return self.x.get_selection_owner(self.atom("_NET_SYSTEM_TRAY_S0")) != X.NONE
+
+    def windows_of(self, pid, kind="_NET_WM_WINDOW_TYPE_NORMAL"):
+        """Managed top-level windows of process `pid` whose first (preferred) type is `kind`."""
+        found = []
+        for wid in self.root_property("_NET_CLIENT_LIST") or []:
+            window = self.window(wid)
+            pids = self.property(window, "_NET_WM_PID")
+            types = self.property(window, "_NET_WM_WINDOW_TYPE") or []
+            if pids and pids[0] == pid and types and types[0] == self.atom(kind):
+                found.append(window)
+        return found
+
+    def main_window(self, pid):
+        """Lumora's main window when it is on screen, else None."""
+        for window in self.windows_of(pid):
+            if self.title(window) == "Lumora" and self.viewable(window):
+                return window
+        return None
+
+    def active_main_window(self, pid):
+        """Lumora's main window when it is on screen and has the focus, else None."""
+        window = self.main_window(pid)
+        return window if window is not None and self.active_window() == window.id else None
+
+    def panel(self, pid):
+        """The tray panel when it is on screen, else None."""
+        for window in self.windows_of(pid, "_NET_WM_WINDOW_TYPE_UTILITY"):
+            if self.viewable(window):
+                return window
+        return None
+
+    def lumora_pids(self):
+        """Every lumora process on this display."""
+        binary = os.path.realpath(LUMORA_BIN)
+        marker = ("\0DISPLAY=%s\0" % self.display).encode()
+        pids = []
+        for entry in os.listdir("/proc"):
+            try:
+                if entry.isdigit() and os.path.realpath("/proc/%s/exe" % entry) == binary:
+                    with open("/proc/%s/environ" % entry, "rb") as f:
+                        if marker in b"\0" + f.read():
+                            pids.append(int(entry))
+            except OSError:
+                continue
+        return pids
+
+    def title(self, window):
+        name = self.property(window, "_NET_WM_NAME")
+        return name.decode("utf-8", "replace") if isinstance(name, bytes) else name
+
+    def viewable(self, window):
+        try:
+            return window.get_attributes().map_state == X.IsViewable
+        except XError:
+            return False
+
+    def active_window(self):
+        active = self.root_property("_NET_ACTIVE_WINDOW")
+        return active[0] if active else 0
+
+    def active_class(self):
+        """WM_CLASS of the active window: (instance, class), or () when none is active."""
+        try:
+            return self.window(self.active_window()).get_wm_class() or ()
+        except XError:
+            return ()
+
+    def close_window(self, window):
+        """Asks the window manager to close `window`, as its close button would."""
+        self.client_message(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0])
+
+    def activate_window(self, window):
+        self.client_message(window, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0])
+
+    def client_message(self, window, kind, data):
+        message = xevent.ClientMessage(window=window, client_type=self.atom(kind), data=(32, data))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.x.flush()
+
+    def tray_icons(self, pid):
+        """Windows of process `pid` embedded in trayer, the tray host."""
+        found = []
+
+        def walk(window, in_tray):
+            try:
+                children = window.query_tree().children
+                in_tray = in_tray or "trayer" in (window.get_wm_class() or ())
+            except XError:
+                return
+            if in_tray and (self.property(window, "_NET_WM_PID") or [None])[0] == pid:
+                found.append(window)
+            for child in children:
+                walk(child, in_tray)
+
+        walk(self.root, False)
+        return found
+
+    def geometry(self, window):
+        """(x, y, width, height) of `window` on the screen."""
+        origin = self.root.translate_coords(window, 0, 0)
+        size = window.get_geometry()
+        return origin.x, origin.y, size.width, size.height
+
+    def click(self, window):
+        """Clicks the middle of `window`."""
+        x, y, width, height = self.geometry(window)
+        self.click_at(x + width // 2, y + height // 2)
+
+    def click_at(self, x, y):
+        """Clicks at (x, y); clicks come far enough apart never to make a double click."""
+        time.sleep(max(0.0, self.last_click + DOUBLE_CLICK_S - time.monotonic()))
+        self.last_click = time.monotonic()
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"],
+                       env=dict(os.environ, **self.env()), check=True, timeout=DEADLINE_S)
+
+    # AT-SPI -----------------------------------------------------------------
+
+    def accessible_app(self, pid):
+        """The accessible application of process `pid`, freshly read: this process runs no
+        event loop, so AT-SPI's cache would otherwise go stale."""
+        for app in atspi().Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                app.clear_cache()
+                return app
+        return None
+
+    def accessible_windows(self, pid):
+        app = self.accessible_app(pid)
+        return [window for window in app if window is not None] if app else []
+
+    def showing_frame(self, pid, name):
+        """The accessible top-level window `name` of process `pid` while it is showing."""
+        for window in self.accessible_windows(pid):
+            if window.name == name and window.getRoleName() == "frame" and showing(window):
+                return window
+        return None
+
+    def panel_button(self, pid, name):
+        """The showing push button `name` in the tray panel, the untitled window."""
+        for window in self.accessible_windows(pid):
+            if window.name == "" and showing(window):
+                button = self.find_accessible(window, name, "push button")
+                if button is not None and showing(button):
+                    return button
+        return None
+
+    def click_accessible(self, accessible):
+        """Clicks the middle of what AT-SPI says `accessible` covers on screen."""
+        box = accessible.get_extents(atspi().DESKTOP_COORDS)
+        self.click_at(box.x + box.width // 2, box.y + box.height // 2)
+
+    def find_accessible(self, root, name, role=None):
+        return atspi().findDescendant(
+            root, lambda a: a is not None and a.name == name and (role is None or a.getRoleName() == role))
+
+
+class DesktopTest(unittest.TestCase):
+    """A test file's tests, sharing one Desktop (with a tray unless `tray` is False)."""
+
+    tray = True
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop(cls.__name__.lower(), tray=cls.tray).__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    def scene(self):
+        """This test's scene on the shared desktop; use it as `with self.scene() as desktop:`."""
+        return self.desktop.scene(self._testMethodName.removeprefix("test_"))
+
+
+def showing(accessible):
+    return accessible.getState().contains(atspi().STATE_SHOWING)

@@ -1,0 +1,23 @@
+#!/usr/bin/python3
+"""Without a tray the main window is the only way in: closing it quits Lumora."""
+import unittest
+
+import harness
+from harness import wait_until
+
+
+class NoTray(harness.DesktopTest):
+    tray = False
+
+    def test_closing_the_window_quits(self):
+        with self.scene() as desktop:
+            lumora = desktop.launch(desktop.home())
+            window = wait_until("the main window", lambda: desktop.main_window(lumora.pid))
+            desktop.close_window(window)
+            self.assertEqual(lumora.wait(), 0)
+            self.assertFalse(lumora.group_alive())
+            self.assertEqual(lumora.output(), "")
+
+
+if __name__ == "__main__":
+    unittest.main()
