@@ -98,10 +98,20 @@ TestCase {
         compare(button.opacity, 0.55)
     }
 
+    function test_quitHelpNamesTheAppAndItsSize_data() {
+        return [
+            { tag: "plain name", name: "Editor", help: "Quit Editor to get 1.5 GB back" },
+            { tag: "name with markers", name: "Disk %2 %1 Usage", help: "Quit Disk %2 %1 Usage to get 1.5 GB back" }
+        ]
+    }
+    function test_quitHelpNamesTheAppAndItsSize(data) {
+        const row = makeRow(entry(11, data.name, 1536 * mib))
+        compare(row.quitHelp, data.help)
+    }
+
     function test_quitButtonQuitsThatApp() {
         const row = makeRow(fake.apps[0])
         const button = findChild(row, "quitButton")
-        compare(row.quitHelp, "Quit Editor to get 1.5 GB back")
         mouseClick(button)
         compare(fake.quitCalls, [11])
     }

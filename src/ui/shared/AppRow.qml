@@ -18,7 +18,9 @@ Item {
     readonly property string size: Shared.Format.formatBytes(usage.bytes)
     // Memory of the heaviest application: the list is ordered heaviest first.
     readonly property real maxBytes: model.apps.length > 0 ? model.apps[0].bytes : 1
-    readonly property string quitHelp: qsTr("Quit %1 to get %2 back").arg(usage.name).arg(size)
+    // In one pass, so a "%2" inside an application's name is kept as it is.
+    readonly property string quitHelp: qsTr("Quit %1 to get %2 back")
+                                       .replace(/%([12])/g, (marker, n) => n === "1" ? usage.name : size)
     // The context menu; null for Lumora's own row, which has none.
     readonly property alias contextMenu: menuLoader.item
 
