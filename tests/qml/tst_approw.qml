@@ -112,6 +112,7 @@ TestCase {
     function test_quitButtonQuitsThatApp() {
         const row = makeRow(fake.apps[0])
         const button = findChild(row, "quitButton")
+        compare(button.Accessible.name, "Quit Editor")
         mouseClick(button)
         compare(fake.quitCalls, [11])
     }
@@ -142,6 +143,7 @@ TestCase {
         const button = findChild(row, "quitButton")
         compare(button.opacity, 0)
         compare(button.enabled, false)
+        compare(button.Accessible.ignored, true)
 
         mouseMove(row, 60, 12)
         tryCompare(row, "hovering", true)

@@ -134,8 +134,12 @@ Item {
             ToolTip.text: row.quitHelp
             ToolTip.visible: hovered
             ToolTip.delay: 600
-            Accessible.name: text
+            // Named with its application, so that it is not mistaken for any other
+            // "Quit" on screen (other rows, the panel's own "Quit"); the own row's
+            // invisible button is left out altogether.
+            Accessible.name: qsTr("Quit %1").arg(row.usage.name)
             Accessible.description: ToolTip.text
+            Accessible.ignored: row.isSelf
             onClicked: row.model.quit(row.usage.id)
         }
     }
