@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Shapes
+import Lumora.Dashboard
 import Lumora.Shared as Shared
 
 // Used memory over time: a line over a fading area, against a fixed 0–100 % scale
@@ -97,45 +97,17 @@ Item {
             }
         }
 
-        // Values above 100 % run off the top: the shape's layer clips them. It reaches
-        // a little beyond the plot so that the stroke stays whole at 0 and 100 %.
-        Shape {
-            id: curve
+        // Values above 100 % run off the top, cut off at the plot's edge. The plot
+        // reaches a little beyond the scale so that the stroke stays whole at 0 and 100 %.
+        AreaLinePlot {
             readonly property real strokeMargin: 2
-            readonly property var linePoints: chart.points.map(p => Qt.point(p.x, p.y + strokeMargin))
-            readonly property real zeroY: plot.height + strokeMargin
 
             y: -strokeMargin
             width: plot.width
             height: plot.height + 2 * strokeMargin
-            // Shapes are not antialiased themselves; their multisampled layer is.
-            layer.enabled: true
-            layer.samples: 4
-
-            ShapePath {
-                strokeColor: "transparent"
-                fillGradient: LinearGradient {
-                    x1: 0
-                    y1: Math.min(curve.zeroY - 1, ...curve.linePoints.map(p => p.y))
-                    x2: 0
-                    y2: curve.zeroY
-                    GradientStop { position: 0; color: Shared.Palette.withAlpha(chart.color, 0.35) }
-                    GradientStop { position: 1; color: Shared.Palette.withAlpha(chart.color, 0.02) }
-                }
-                PathPolyline {
-                    path: curve.linePoints.length < 2 ? [] : [Qt.point(curve.linePoints[0].x, curve.zeroY)]
-                        .concat(curve.linePoints,
-                                [Qt.point(curve.linePoints[curve.linePoints.length - 1].x, curve.zeroY)])
-                }
-            }
-            ShapePath {
-                fillColor: "transparent"
-                strokeColor: chart.color
-                strokeWidth: 2
-                capStyle: ShapePath.FlatCap
-                joinStyle: ShapePath.MiterJoin
-                PathPolyline { path: curve.linePoints }
-            }
+            points: chart.points.map(p => Qt.point(p.x, p.y + strokeMargin))
+            areaBottom: plot.height + strokeMargin
+            color: chart.color
         }
     }
 }

@@ -1,0 +1,76 @@
+#include "AreaLinePlot.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <algorithm>
+
+void AreaLinePlot::setPoints(const QVariantList& points)
+{
+    if (points == points_)
+        return;
+    points_ = points;
+    emit pointsChanged();
+    update();
+}
+
+void AreaLinePlot::setAreaBottom(qreal y)
+{
+    if (y == areaBottom_)
+        return;
+    areaBottom_ = y;
+    emit areaBottomChanged();
+    update();
+}
+
+void AreaLinePlot::setColor(const QColor& color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    emit colorChanged();
+    update();
+}
+
+void AreaLinePlot::setLineWidth(qreal width)
+{
+    if (width == lineWidth_)
+        return;
+    lineWidth_ = width;
+    emit lineWidthChanged();
+    update();
+}
+
+static QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+
+void AreaLinePlot::paint(QPainter* painter)
+{
+    if (points_.size() < 2)
+        return;
+    QPolygonF line;
+    line.reserve(points_.size() + 2);
+    for (const QVariant& point : points_)
+        line << point.toPointF();
+
+    const auto highest = std::min_element(line.cbegin(), line.cend(),
+                                          [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    QLinearGradient fade(0, std::min(highest->y(), areaBottom_ - 1), 0, areaBottom_);
+    fade.setColorAt(0, withAlpha(color_, 0.35));
+    fade.setColorAt(1, withAlpha(color_, 0.02));
+
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPolygonF area = line;
+    area << QPointF(line.last().x(), areaBottom_) << QPointF(line.first().x(), areaBottom_);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fade);
+    painter->drawPolygon(area);
+
+    painter->setPen(QPen(color_, lineWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPolyline(line);
+}
