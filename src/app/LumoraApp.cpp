@@ -6,6 +6,8 @@
 #include <QSystemTrayIcon>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdlib>
+
 #include "PanelPlacement.h"
 #include "RuntimeDir.h"
 #include "SingleInstance.h"
@@ -43,7 +45,11 @@ int LumoraApp::run(int& argc, char** argv)
     connect(&instance, &SingleInstance::showRequested, &app, &LumoraApp::showMainWindow);
     if (!app.start())
         return 1;
-    return app.exec();
+    const int code = app.exec();
+    // Quitting ends Lumora at once. Unwinding would wait for background work: a
+    // clean-up runs for up to 20 more seconds. Nothing needs flushing (every save
+    // is synced when made), and the clean-up's worker process dies with its parent.
+    std::_Exit(code);
 }
 
 LumoraApp::LumoraApp(int& argc, char** argv) : QApplication(argc, argv)

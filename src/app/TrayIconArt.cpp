@@ -57,7 +57,7 @@ void drawPercent(QPainter& p, const QRectF& box, qint64 percent)
     qreal signWidth = 0;
     for (; size >= 4; size -= 0.5) {
         numberFont.setPixelSize(qRound(size));
-        signFont.setPixelSize(qRound(size * 0.7));
+        signFont.setPixelSize(qRound(size * 0.8));
         numberWidth = QFontMetricsF(numberFont).horizontalAdvance(number);
         signWidth = QFontMetricsF(signFont).horizontalAdvance(sign);
         if (numberWidth + signWidth <= box.width())

@@ -2,7 +2,7 @@ import QtQuick
 import Lumora.MenuBar
 import Lumora.Shared as Shared
 
-// The frameless panel the tray icon drops; it goes away as soon as it loses focus.
+// The frameless panel the tray icon drops; it goes away when it loses the focus.
 Window {
     id: panel
     required property var appModel
@@ -14,7 +14,15 @@ Window {
     height: view.implicitHeight
     color: Shared.Palette.windowBackground
 
-    onActiveChanged: if (!active) hide()
+    // X11 focus can flicker (out and straight back in) while the panel appears, so only
+    // a loss that lasts puts it away. Clicking the tray icon while the panel is open,
+    // on desktops where that takes the focus, then also closes it instead of reopening it.
+    onActiveChanged: if (!active) focusLoss.restart()
+    Timer {
+        id: focusLoss
+        interval: 200
+        onTriggered: if (!panel.active) panel.hide()
+    }
 
     MenuBarView {
         id: view

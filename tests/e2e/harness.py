@@ -22,6 +22,9 @@ import time
 import unittest
 import warnings
 
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
 from Xlib import X, display as xdisplay
 from Xlib.error import XError
 from Xlib.protocol import event as xevent
@@ -30,6 +33,7 @@ LUMORA_BIN = os.environ.get("LUMORA_BIN", "")
 ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS") or os.path.join(tempfile.gettempdir(), "lumora-e2e")
 DEADLINE_S = 20.0
 DOUBLE_CLICK_S = 0.6  # longer than Qt's double-click interval
+SETTLE_S = 1.5
 
 
 def atspi():
@@ -175,6 +179,20 @@ def ini_unescape(raw):
             out.append(c)
         i += 1
     return "".join(out)
+
+
+def process_group(pgid):
+    """Pids of the living processes in process group `pgid`."""
+    members = []
+    for entry in os.listdir("/proc"):
+        try:
+            if entry.isdigit():
+                with open("/proc/%s/stat" % entry) as f:
+                    if int(f.read().rsplit(")", 1)[1].split()[2]) == pgid:
+                        members.append(int(entry))
+        except (OSError, IndexError, ValueError):
+            continue
+    return members
 
 
 def meminfo_used_pct():
@@ -339,6 +357,9 @@ class Desktop:
         return Home(self.tmp)
 
     def screenshot(self, label):
+        """Saves the screen once windows just shown have had time to draw (software
+        OpenGL on Xvfb can take a few hundred milliseconds a frame)."""
+        time.sleep(SETTLE_S)
         self.shots += 1
         path = os.path.join(self.artifacts, "%02d-%s-%s.png" % (self.shots, self.scene_name, label))
         subprocess.run(["import", "-window", "root", path], env=dict(os.environ, **self.env()),
@@ -483,11 +504,11 @@ class Desktop:
     # AT-SPI -----------------------------------------------------------------
 
     def accessible_app(self, pid):
-        """The accessible application of process `pid`, freshly read: this process runs no
-        event loop, so AT-SPI's cache would otherwise go stale."""
+        """The accessible application of process `pid`, read afresh on every call: this
+        process runs no event loop, so a cache of AT-SPI's would go stale."""
         for app in atspi().Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid:
-                app.clear_cache()
+                app.set_cache_mask(Atspi.Cache.NONE)
                 return app
         return None
 

@@ -79,6 +79,18 @@ class TrayPanel(harness.DesktopTest):
             self.assertEqual(desktop.lumora_pids(), [])
             self.assertEqual(lumora.output(), "")
 
+    def test_quit_during_a_clean_up_ends_lumora_at_once(self):
+        with self.scene() as desktop:
+            lumora, _, icon = self.start(desktop)
+            self.open_panel(desktop, lumora, icon)
+            self.press(desktop, lumora, "Free Up Memory")
+            wait_until("the clean-up's worker process", lambda: len(harness.process_group(lumora.pid)) > 1)
+            self.press(desktop, lumora, "Quit")
+            # At once: the clean-up would keep a waiting process alive for up to 20 s.
+            self.assertEqual(lumora.wait(timeout=5), 0)
+            wait_until("the worker to end with Lumora", lambda: not lumora.group_alive())
+            self.assertEqual(lumora.output(), "")
+
 
 if __name__ == "__main__":
     unittest.main()
