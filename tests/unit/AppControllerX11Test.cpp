@@ -8,11 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,12 +55,27 @@ void silence()
     dup2(null, STDERR_FILENO);
 }
 
-int waitStatus(pid_t pid)
+// The exit status of pid, or nothing if it has not ended in time; it is then
+// killed, so a failing test leaves no process behind and never hangs.
+std::optional<int> waitStatus(pid_t pid, std::chrono::milliseconds within = 10s)
 {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
+    if (eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, within))
+        return status;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return std::nullopt;
+}
+
+// Reads one value from a pipe, or nothing if none comes in time.
+template <typename T>
+std::optional<T> readWithin(int fd, std::chrono::milliseconds within)
+{
+    pollfd ready{fd, POLLIN, 0};
+    T value{};
+    if (poll(&ready, 1, static_cast<int>(within.count())) != 1 || read(fd, &value, sizeof value) != sizeof value)
+        return std::nullopt;
+    return value;
 }
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
@@ -119,10 +134,11 @@ protected:
         });
         close(fds[1]);
         std::string display;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
-            display += c;
+        while (const std::optional<char> c = readWithin<char>(fds[0], 10s)) {
+            if (*c == '\n')
+                break;
+            display += *c;
+        }
         close(fds[0]);
         ASSERT_FALSE(display.empty()) << "Xvfb did not start";
         setenv("DISPLAY", (":" + display).c_str(), 1);
@@ -147,7 +163,7 @@ protected:
         for (const pid_t pid : {wm_, xvfb_}) {
             if (pid > 0) {
                 kill(pid, SIGTERM);
-                waitStatus(pid);
+                waitStatus(pid, 5s);
             }
         }
     }
@@ -223,20 +239,22 @@ TEST_F(AppControllerX11, QuitAsksTheWindowsOfTheApplicationToCloseInsteadOfSigna
         const uint32_t pid = client;
         if (write(fds[1], &pid, sizeof pid) != sizeof pid)
             _exit(1);
-        const int status = waitStatus(client);
-        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+        const std::optional<int> status = waitStatus(client, 60s);
+        _exit(status && WIFEXITED(*status) ? WEXITSTATUS(*status) : 1);
     });
     close(fds[1]);
-    uint32_t client = 0;
-    ASSERT_EQ(read(fds[0], &client, sizeof client), static_cast<ssize_t>(sizeof client));
+    const std::optional<uint32_t> client = readWithin<uint32_t>(fds[0], 10s);
     close(fds[0]);
-    ASSERT_TRUE(eventually([&] { return managedWindowOf(client) != XCB_NONE; }));
+    ASSERT_TRUE(client.has_value());
+    ASSERT_TRUE(eventually([&] { return managedWindowOf(*client) != XCB_NONE; }));
 
     AppController::quit(handleOf(owner));
 
-    const int status = waitStatus(owner);
-    ASSERT_TRUE(WIFEXITED(status)) << "the owner was signalled";
-    EXPECT_EQ(WEXITSTATUS(status), gotDeleteWindow);
+    const std::optional<int> status = waitStatus(owner);
+    ASSERT_TRUE(status.has_value()) << "the window was not closed; still managed: "
+                                    << (managedWindowOf(*client) != XCB_NONE);
+    ASSERT_TRUE(WIFEXITED(*status)) << "the owner was signalled";
+    EXPECT_EQ(WEXITSTATUS(*status), gotDeleteWindow);
 }
 
 TEST_F(AppControllerX11, ShowActivatesTheApplicationsWindow)

@@ -29,7 +29,10 @@ public:
         if (ready_)
             xcb_ewmh_connection_wipe(&ewmh_);
         if (connection_ != nullptr) {
-            xcb_flush(connection_);
+            // A round trip, so the server has taken every request before the
+            // connection closes; a bare flush can lose the last ones.
+            if (ready_)
+                free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
             xcb_disconnect(connection_);
         }
     }
