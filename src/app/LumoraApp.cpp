@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "GraphicsBackend.h"
 #include "PanelPlacement.h"
 #include "RuntimeDir.h"
 #include "SingleInstance.h"
@@ -64,6 +65,7 @@ LumoraApp::~LumoraApp() = default;
 
 bool LumoraApp::start()
 {
+    preferSoftwareRendererWithoutGpu();
     model_ = std::make_unique<AppModel>();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));

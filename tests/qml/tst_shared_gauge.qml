@@ -24,6 +24,19 @@ TestCase {
         compare(gauge.sweep, 360 * data.trim)
     }
 
+    // radius 91: a point of arc is about 0.0017 of the circle.
+    function test_followsOnlyVisibleDrift() {
+        gauge.fraction = 0.4
+        tryCompare(gauge, "shownFraction", 0.4, 3000)
+        gauge.fraction = 0.401
+        compare(gauge.targetFraction, 0.4, "a wobble under a point of arc is not drawn")
+        gauge.fraction = 0.4015
+        gauge.fraction = 0.402
+        compare(gauge.targetFraction, 0.402, "small steps that add up to a point are drawn")
+        gauge.fraction = 0.3
+        compare(gauge.targetFraction, 0.3)
+    }
+
     function test_ringFitsInsideItsFrame() {
         compare(gauge.radius + gauge.lineWidth / 2, 100)
     }

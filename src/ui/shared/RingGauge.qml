@@ -13,10 +13,20 @@ Item {
     property color color: Shared.Palette.good
     property real lineWidth: 18
 
-    // The fraction drawn at this moment; it follows `fraction` with a critically damped
-    // spring of 0.8 s response. SpringAnimation steps every 16 ms and applies `spring`
-    // and `damping` per step, so they are w² × 0.016 and 2w × 0.016 with w = 2π / 0.8 s.
-    property real shownFraction: fraction
+    // The fraction the arc heads for. A live reading wobbles a little every tick;
+    // following each wobble would start the spring, and a burst of frames, for a
+    // change nobody can see, so the target moves once the reading has drifted by a
+    // point of arc.
+    property real targetFraction: 0
+    readonly property real visibleStep: 1 / (2 * Math.PI * Math.max(radius, 1))
+    onFractionChanged: if (Math.abs(fraction - targetFraction) >= visibleStep) targetFraction = fraction
+    Component.onCompleted: targetFraction = fraction
+
+    // The fraction drawn at this moment; it follows `targetFraction` with a critically
+    // damped spring of 0.8 s response. SpringAnimation steps every 16 ms and applies
+    // `spring` and `damping` per step, so they are w² × 0.016 and 2w × 0.016 with
+    // w = 2π / 0.8 s.
+    property real shownFraction: targetFraction
     Behavior on shownFraction {
         SpringAnimation { spring: 0.987; damping: 0.251; epsilon: 0.001 }
     }
