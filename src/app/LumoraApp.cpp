@@ -75,6 +75,7 @@ bool LumoraApp::start()
     if (!mainWindow_)
         return false;
     mainWindow_->installEventFilter(this);
+    connect(mainWindow_.get(), &QWindow::visibilityChanged, this, &LumoraApp::updateAppsWatched);
 
     trayLabel_.reset(create(QStringLiteral("TrayLabel.qml")));
     if (!trayLabel_)
@@ -117,19 +118,36 @@ void LumoraApp::togglePanel()
             return;
         connect(panel_.get(), SIGNAL(openMainWindowRequested()), this, SLOT(showMainWindow()));
         connect(panel_.get(), SIGNAL(quitRequested()), this, SLOT(quit()));
+        // Its content can grow or shrink while it is open (apps come and go).
+        connect(panel_.get(), &QWindow::widthChanged, this, &LumoraApp::placePanel);
+        connect(panel_.get(), &QWindow::heightChanged, this, &LumoraApp::placePanel);
+        connect(panel_.get(), &QWindow::visibilityChanged, this, &LumoraApp::updateAppsWatched);
     }
     if (panel_->isVisible()) {
         panel_->hide();
         return;
     }
-    QRect anchor = tray_->geometry();
-    if (anchor.isEmpty())
-        anchor = QRect(QCursor::pos(), QSize(1, 1));
-    const QScreen* screen = screenAt(anchor.center());
-    if (!screen)
-        screen = primaryScreen();
-    panel_->setPosition(panelPosition(anchor, panel_->size(), screen->availableGeometry()));
+    panelAnchor_ = tray_->geometry();
+    if (panelAnchor_.isEmpty())
+        panelAnchor_ = QRect(QCursor::pos(), QSize(1, 1));
+    placePanel();
     panel_->show();
     panel_->raise();
     panel_->requestActivate();
+}
+
+void LumoraApp::placePanel()
+{
+    const QScreen* screen = screenAt(panelAnchor_.center());
+    if (!screen)
+        screen = primaryScreen();
+    panel_->setPosition(panelPosition(panelAnchor_, panel_->size(), screen->availableGeometry()));
+}
+
+void LumoraApp::updateAppsWatched()
+{
+    const auto onScreen = [](const QWindow* window) {
+        return window && window->isVisible() && window->visibility() != QWindow::Minimized;
+    };
+    model_->setAppsWatched(onScreen(mainWindow_.get()) || onScreen(panel_.get()));
 }

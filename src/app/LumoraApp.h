@@ -32,12 +32,17 @@ private:
     LumoraApp(int& argc, char** argv);
     bool start();
     void togglePanel();
+    // Hangs the panel from panelAnchor_, inside its screen; again whenever its size changes.
+    void placePanel();
+    // Tells the model whether a window on screen shows the application list.
+    void updateAppsWatched();
     QObject* create(const QString& file);
 
     std::unique_ptr<AppModel> model_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<QQuickWindow> mainWindow_;
     std::unique_ptr<QQuickWindow> panel_;
+    QRect panelAnchor_;
     std::unique_ptr<QObject> trayLabel_;
     std::unique_ptr<TrayIcon> tray_;
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Lumora.Dashboard
+import Lumora.Shared as Shared
 
 ApplicationWindow {
     id: window
@@ -12,8 +13,14 @@ ApplicationWindow {
     minimumHeight: 600
     visible: true
 
+    Shared.ModelGate {
+        id: gate
+        source: window.appModel
+        seen: window.visibility !== Window.Hidden && window.visibility !== Window.Minimized
+    }
+
     DashboardView {
         anchors.fill: parent
-        model: window.appModel
+        model: gate.model
     }
 }

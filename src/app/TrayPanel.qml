@@ -24,10 +24,16 @@ Window {
         onTriggered: if (!panel.active) panel.hide()
     }
 
+    Shared.ModelGate {
+        id: gate
+        source: panel.appModel
+        seen: panel.visible
+    }
+
     MenuBarView {
         id: view
         anchors.fill: parent
-        model: panel.appModel
+        model: gate.model
         onOpenMainWindowRequested: panel.openMainWindowRequested()
         onQuitRequested: panel.quitRequested()
     }

@@ -163,7 +163,7 @@ void AppModel::onTick()
         save(minutes_, kMinutesKey);
     }
 
-    if (tick_ % 2 == 0)
+    if (tick_ % 2 == 0 && appsWatched_)
         refreshApps();
     ++tick_;
 }
@@ -202,6 +202,14 @@ void AppModel::refreshApps()
             this, [this, footprints = std::move(footprints)] { publishApps(footprints); },
             Qt::QueuedConnection);
     });
+}
+
+void AppModel::setAppsWatched(bool watched)
+{
+    const bool shownAgain = watched && !appsWatched_;
+    appsWatched_ = watched;
+    if (shownAgain)
+        refreshApps();
 }
 
 void AppModel::publishApps(const FootprintsByOwner& footprints)

@@ -58,6 +58,10 @@ public:
 
     // Starts one process scan unless one is in flight.
     void refreshApps();
+    // Whether a window on screen shows the application list. While none does,
+    // ticks start no process scan, by far the costliest part of watching; the
+    // first window to show the list again gets a scan at once.
+    void setAppsWatched(bool watched);
 
 signals:
     void snapChanged();
@@ -98,6 +102,7 @@ private:
     QTimer timer_;
     int64_t tick_ = 0;
     bool scanning_ = false;
+    bool appsWatched_ = true;
 
     // Declared last so that they are destroyed first: their destructors wait
     // for a running scan or clean-up before the rest of the model goes away.

@@ -60,6 +60,27 @@ TEST_F(ActionsTest, SlowScanMakesEvenTicksSkipTheirs)
     EXPECT_EQ(walks, 2);
 }
 
+TEST_F(ActionsTest, AppsAreScannedOnlyWhileAWindowShowsThem)
+{
+    const auto model = start();  // tick 0 scans
+    AppModelInspector::waitForScans(*model);
+    ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+    model->setAppsWatched(false);
+    for (int tick = 1; tick <= 4; ++tick)
+        tickAt(*model, 2.0 * tick);
+    AppModelInspector::waitForScans(*model);
+    EXPECT_EQ(walks, 1) << "even ticks scan nothing while no window shows the list";
+
+    model->setAppsWatched(true);
+    AppModelInspector::waitForScans(*model);
+    EXPECT_EQ(walks, 2) << "showing the list scans at once";
+    ASSERT_TRUE(processEventsUntil([&] { return published == 2; }));
+    tickAt(*model, 10);  // tick 5, odd
+    tickAt(*model, 12);  // tick 6, even: the schedule goes on
+    AppModelInspector::waitForScans(*model);
+    EXPECT_EQ(walks, 3);
+}
+
 TEST_F(ActionsTest, BackgroundWorkRunsOffTheGuiThreadAtItsPriority)
 {
     QThread* const gui = QThread::currentThread();
