@@ -52,13 +52,14 @@ Item {
     Accessible.role: Accessible.Graphic
 
     // Translucent paint is drawn as fills, never strokes: a stroke's triangles overlap
-    // where its segments join and would show seams. Multisampled for smooth edges.
+    // where its segments join and would show seams. Multisampled for smooth edges on
+    // the GPU; the software renderer antialiases by itself and needs no layer.
     Item {
         id: canvas
         anchors.centerIn: parent
         width: gauge.width + 2 * margin
         height: gauge.height + 2 * margin
-        layer.enabled: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
 
         readonly property real margin: gauge.glowReach + 2
