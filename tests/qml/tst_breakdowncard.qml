@@ -22,18 +22,13 @@ TestCase {
         snap: fake.snap
     }
 
-    function snapWith(fields) {
-        return Object.assign({ total: 16 * gib, app: 6 * gib, wired: 2 * gib, compressed: 1 * gib,
-                               cached: 4 * gib, swapUsed: 0, health: "good" }, fields)
-    }
-
     function pieceTargets() {
         return [0, 1, 2, 3, 4].map(i => card.bar.pieceAt(i).target)
     }
 
     // The bar lays its pieces out once the new reading has settled.
     function showSnap(fields) {
-        fake.snap = snapWith(fields)
+        fake.snap = fake.snapshot(fields)
         wait(0)
     }
 
@@ -96,5 +91,12 @@ TestCase {
             if (i > 0)
                 verify(card.bar.pieceAt(i).x > card.bar.pieceAt(i - 1).x)
         }
+    }
+
+    function test_freeIsTheModelsFreeBytes() {
+        // The parts leave 3 GB; the model's own figure is the one shown.
+        showSnap({ freeBytes: 5 * gib })
+        compare(card.legendRowAt(4).amount, "5 GB")
+        compare(card.segments[4].bytes, 5 * gib)
     }
 }

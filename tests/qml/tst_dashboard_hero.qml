@@ -14,41 +14,35 @@ TestCase {
     FakeModel { id: fake }
     HeroPanel { id: hero; model: fake; width: 300; height: 700 }
 
-    function snapshot(total, app, wired, compressed, health) {
-        return { total: total, app: app, wired: wired, compressed: compressed, cached: 0,
-                 swapUsed: 0, pressureLevel: 1, health: health }
+    function snapshot(total, app, health) {
+        return fake.snapshot({ total: total, app: app, wired: 0, compressed: 0, cached: 0, health: health })
     }
 
     function shown(name) {
         return findChild(hero, name)
     }
 
-    function test_totalZeroShowsAnEmptyGauge() {
-        fake.snap = snapshot(0, 0, 0, 0, "good")
-        compare(shown("percentText").text, "0%")
-        compare(shown("gauge").fraction, 0)
-        compare(shown("gauge").Accessible.name, "Memory used 0%")
-        compare(shown("amountsText").text, "0 MB of 0 MB")
-    }
-
-    function test_usedAboveTotalGoesPast100() {
-        fake.snap = snapshot(8 * gib, 9 * gib, 1 * gib, 0, "critical")
-        compare(shown("percentText").text, "125%")
-        compare(shown("gauge").fraction, 1.25)
-        compare(shown("amountsText").text, "10 GB of 8 GB")
-    }
-
-    function test_percentIsRoundedHalfUp_data() {
+    function test_gaugeAndAmounts_data() {
         return [
-            { tag: "62.5 rounds up", app: 62.5, percent: "63%" },
-            { tag: "62.4 rounds down", app: 62.4, percent: "62%" },
+            { tag: "total 0 shows an empty gauge", snap: snapshot(0, 0, "good"),
+              percent: "0%", fraction: 0, amounts: "0 MB of 0 MB" },
+            { tag: "used above total goes past 100", snap: snapshot(8 * gib, 10 * gib, "critical"),
+              percent: "125%", fraction: 1.25, amounts: "10 GB of 8 GB" },
+            // The parts say nothing is used: only the model's own values can show 63 %.
+            { tag: "the model's derived values",
+              snap: fake.snapshot({ total: 16 * gib, app: 0, wired: 0, compressed: 0,
+                                    usedBytes: 10 * gib, usedPct: 62.5, percent: 63 }),
+              percent: "63%", fraction: 0.625, amounts: "10 GB of 16 GB" },
         ]
     }
 
-    function test_percentIsRoundedHalfUp(data) {
-        fake.snap = snapshot(100 * gib, data.app * gib, 0, 0, "tight")
+    function test_gaugeAndAmounts(data) {
+        fake.snap = data.snap
         compare(shown("percentText").text, data.percent)
         compare(shown("percentText").Accessible.name, data.percent)
+        compare(shown("gauge").fraction, data.fraction)
+        compare(shown("gauge").Accessible.name, "Memory used " + data.percent)
+        compare(shown("amountsText").text, data.amounts)
     }
 
     function test_adviceFollowsHealth_data() {
@@ -60,7 +54,7 @@ TestCase {
     }
 
     function test_adviceFollowsHealth(data) {
-        fake.snap = snapshot(16 * gib, 8 * gib, 0, 0, data.tag)
+        fake.snap = snapshot(16 * gib, 8 * gib, data.tag)
         compare(shown("adviceText").text, data.advice)
         compare(shown("pill").text, data.pill)
         verify(Qt.colorEqual(shown("gauge").color, shown("pill").tint))
@@ -68,9 +62,9 @@ TestCase {
 
     function test_smallResultReadsAsPressureOnlyWhenNotGood() {
         fake.lastFreed = 1048576
-        fake.snap = snapshot(16 * gib, 15 * gib, 0, 0, "tight")
+        fake.snap = snapshot(16 * gib, 15 * gib, "tight")
         compare(shown("resultLine").text, "Nothing spare — quit an app to make room")
-        fake.snap = snapshot(16 * gib, 4 * gib, 0, 0, "good")
+        fake.snap = snapshot(16 * gib, 4 * gib, "good")
         compare(shown("resultLine").text, "Already tidy — nothing to free")
         fake.lastFreed = undefined
     }

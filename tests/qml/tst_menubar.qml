@@ -23,8 +23,7 @@ TestCase {
     SignalSpy { id: spy }
 
     function snapshot(total, app, health) {
-        return { total: total, app: app, wired: 0, compressed: 0, cached: 0,
-                 swapUsed: 0, pressureLevel: 1, health: health }
+        return fake.snapshot({ total: total, app: app, wired: 0, compressed: 0, cached: 0, health: health })
     }
 
     function apps(n) {
@@ -94,22 +93,24 @@ TestCase {
 
     function test_header_data() {
         return [
-            { tag: "no memory reported", total: 0, app: 0, health: "good", percent: "0%",
+            { tag: "no memory reported", snap: snapshot(0, 0, "good"), percent: "0%",
               fraction: 0, amounts: "0 MB of 0 MB used", status: "Running smoothly" },
-            { tag: "62.5 % rounds up", total: 16 * gib, app: 10 * gib, health: "tight",
+            // The parts say nothing is used: only the model's own values can show 63 %.
+            { tag: "the model's derived values",
+              snap: fake.snapshot({ total: 16 * gib, app: 0, wired: 0, compressed: 0, health: "tight",
+                                    usedBytes: 10 * gib, usedPct: 62.5, percent: 63 }),
               percent: "63%", fraction: 0.625, amounts: "10 GB of 16 GB used", status: "Getting full" },
-            { tag: "62.4 % rounds down", total: 125 * gib, app: 78 * gib, health: "critical",
-              percent: "62%", fraction: 0.624, amounts: "78 GB of 125 GB used",
-              status: "Almost out of memory" }
+            { tag: "critical", snap: snapshot(125 * gib, 78 * gib, "critical"), percent: "62%",
+              fraction: 0.624, amounts: "78 GB of 125 GB used", status: "Almost out of memory" }
         ]
     }
     function test_header(data) {
-        fake.snap = snapshot(data.total, data.app, data.health)
+        fake.snap = data.snap
         const panel = makePanel()
         compare(shown(panel, "percentText").text, data.percent)
         fuzzyCompare(shown(panel, "gauge").fraction, data.fraction, 1e-9)
         compare(shown(panel, "gauge").Accessible.name, "Memory used " + data.percent)
-        compare(shown(panel, "gauge").color, Shared.Palette.healthColor(data.health))
+        compare(shown(panel, "gauge").color, Shared.Palette.healthColor(data.snap.health))
         compare(shown(panel, "amountsText").text, data.amounts)
         compare(shown(panel, "statusText").text, data.status)
     }

@@ -12,13 +12,12 @@ Shared.Card {
     // Apps, System, Compressed, Cached, Free: always these five, in this order.
     readonly property var segments: {
         const s = snap
-        const free = Math.max(0, s.total - s.app - s.wired - s.compressed - s.cached)
         return [
             segment(qsTr("Apps"), Shared.Palette.apps, s.app, qsTr("What your open apps are using")),
             segment(qsTr("System"), Shared.Palette.system, s.wired, qsTr("What Linux needs to run")),
             segment(qsTr("Compressed"), Shared.Palette.compressed, s.compressed, qsTr("Squeezed to make room")),
             segment(qsTr("Cached"), Shared.Palette.cached, s.cached, qsTr("Kept for speed, given back when needed")),
-            segment(qsTr("Free"), Shared.Palette.free, free, qsTr("Ready to use right now"))
+            segment(qsTr("Free"), Shared.Palette.free, s.freeBytes, qsTr("Ready to use right now"))
         ]
     }
 
@@ -47,7 +46,7 @@ Shared.Card {
             Layout.fillWidth: true
             pieces: card.segments
             divisor: card.snap.total >= 1 ? card.snap.total : 1
-            usedBytes: card.snap.app + card.snap.wired + card.snap.compressed
+            usedBytes: card.snap.usedBytes
         }
 
         ColumnLayout {

@@ -10,11 +10,6 @@ Rectangle {
     required property var model
 
     readonly property var snap: model.snap
-    readonly property real total: snap.total
-    readonly property real usedBytes: snap.app + snap.wired + snap.compressed
-    readonly property real usedFraction: total >= 1 ? usedBytes / total : 0
-    // Rounded half away from zero; used bytes are never negative.
-    readonly property int usedPercent: Math.round(usedFraction * 100)
     readonly property string health: snap.health
 
     readonly property string advice: health === "critical" ? qsTr("Quit an app you're not using to speed things up.")
@@ -42,10 +37,10 @@ Rectangle {
             Shared.RingGauge {
                 objectName: "gauge"
                 anchors.fill: parent
-                fraction: hero.usedFraction
+                fraction: hero.snap.usedPct / 100
                 color: Shared.Palette.healthColor(hero.health)
                 lineWidth: 18
-                Accessible.name: qsTr("Memory used %1%").arg(hero.usedPercent)
+                Accessible.name: qsTr("Memory used %1%").arg(hero.snap.percent)
             }
             Column {
                 anchors.centerIn: parent
@@ -54,7 +49,7 @@ Rectangle {
                 Shared.RollingText {
                     objectName: "percentText"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("%1%").arg(hero.usedPercent)
+                    text: qsTr("%1%").arg(hero.snap.percent)
                     font.pixelSize: 52
                     font.bold: true
                     color: Shared.Palette.primary
@@ -73,8 +68,8 @@ Rectangle {
             objectName: "amountsText"
             Layout.topMargin: 22
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("%1 of %2").arg(Shared.Format.formatBytes(hero.usedBytes))
-                                  .arg(Shared.Format.formatBytes(hero.total))
+            text: qsTr("%1 of %2").arg(Shared.Format.formatBytes(hero.snap.usedBytes))
+                                  .arg(Shared.Format.formatBytes(hero.snap.total))
             font.pixelSize: 15
             font.weight: Font.Medium
             color: Shared.Palette.primary

@@ -14,11 +14,6 @@ Rectangle {
     signal quitRequested()
 
     readonly property var snap: model.snap
-    readonly property real total: snap.total
-    readonly property real usedBytes: snap.app + snap.wired + snap.compressed
-    readonly property real usedFraction: total >= 1 ? usedBytes / total : 0
-    // Rounded half away from zero; used bytes are never negative.
-    readonly property int usedPercent: Math.round(usedFraction * 100)
     readonly property string health: snap.health
     readonly property string status: health === "critical" ? qsTr("Almost out of memory")
                                     : health === "tight" ? qsTr("Getting full")
@@ -51,15 +46,15 @@ Rectangle {
                 Shared.RingGauge {
                     objectName: "gauge"
                     anchors.fill: parent
-                    fraction: panel.usedFraction
+                    fraction: panel.snap.usedPct / 100
                     color: Shared.Palette.healthColor(panel.health)
                     lineWidth: 8
-                    Accessible.name: qsTr("Memory used %1%").arg(panel.usedPercent)
+                    Accessible.name: qsTr("Memory used %1%").arg(panel.snap.percent)
                 }
                 Text {
                     objectName: "percentText"
                     anchors.centerIn: parent
-                    text: qsTr("%1%").arg(panel.usedPercent)
+                    text: qsTr("%1%").arg(panel.snap.percent)
                     color: Shared.Palette.primary
                     font.pixelSize: 16
                     font.bold: true
@@ -83,8 +78,8 @@ Rectangle {
                 }
                 Text {
                     objectName: "amountsText"
-                    text: qsTr("%1 of %2 used").arg(Shared.Format.formatBytes(panel.usedBytes))
-                                               .arg(Shared.Format.formatBytes(panel.total))
+                    text: qsTr("%1 of %2 used").arg(Shared.Format.formatBytes(panel.snap.usedBytes))
+                                               .arg(Shared.Format.formatBytes(panel.snap.total))
                     color: Shared.Palette.secondary
                     font.pixelSize: 12
                     elide: Text.ElideRight
