@@ -15,9 +15,6 @@ Rectangle {
 
     readonly property var snap: model.snap
     readonly property string health: snap.health
-    readonly property string status: health === "critical" ? qsTr("Almost out of memory")
-                                    : health === "tight" ? qsTr("Getting full")
-                                    : qsTr("Running smoothly")
     readonly property bool hasApps: model.apps.length > 0
 
     readonly property real padding: 16
@@ -68,7 +65,7 @@ Rectangle {
 
                 Text {
                     objectName: "statusText"
-                    text: panel.status
+                    text: Shared.Health.verdict(panel.health)
                     color: Shared.Palette.primary
                     font.pixelSize: 14
                     font.weight: Font.DemiBold

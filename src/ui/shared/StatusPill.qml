@@ -8,12 +8,8 @@ Rectangle {
     property string health: "good"
 
     readonly property color tint: Shared.Palette.healthColor(health)
-    readonly property string text: health === "critical" ? qsTr("Almost out of memory")
-                                  : health === "tight" ? qsTr("Getting full")
-                                  : qsTr("Running smoothly")
-    readonly property string symbol: health === "critical" ? "exclamationmark.triangle.fill"
-                                    : health === "tight" ? "exclamationmark.circle.fill"
-                                    : "checkmark.circle.fill"
+    readonly property string text: Shared.Health.verdict(health)
+    readonly property string symbol: Shared.Health.symbol(health)
 
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12
