@@ -13,6 +13,7 @@ TestCase {
     readonly property real mib: 1048576
 
     FakeModel { id: fake }
+    Text { id: literal; visible: false; textFormat: Text.PlainText }
 
     Component {
         id: rowComponent
@@ -61,13 +62,60 @@ TestCase {
         fuzzyCompare(fill.width, bar.width / 2, 0.001)
     }
 
-    function test_longNameStaysOnOneLine() {
-        const row = makeRow(entry(44, "An application whose name goes on and on and on past the row", 5 * mib))
+    // The natural width of `text` drawn as typed in `font`.
+    function literalWidth(text, font) {
+        literal.font = font
+        literal.text = text
+        return literal.implicitWidth
+    }
+
+    // An application's name comes from outside: whatever it holds, the row, its
+    // tooltip, its menu and their accessible names show it as typed, on one line.
+    function test_oddNameShownAsTyped_data() {
+        return [
+            { tag: "markup", name: "<b>Bold</b> <i>App</i>" },
+            { tag: "entity", name: "Tom &amp; Jerry &lt;3" },
+            { tag: "ampersand", name: "AT&T Connect" },
+            { tag: "very long", name: "An application whose name goes on and on " + "and on ".repeat(40), long: true },
+            { tag: "right to left", name: "מחשבון עברי حاسبة" },
+            { tag: "empty", name: "" }
+        ]
+    }
+    function test_oddNameShownAsTyped(data) {
+        failOnWarning(/.*/)
+        const row = makeRow(entry(11, data.name, 1536 * mib))
+
         const name = findChild(row, "nameText")
+        compare(name.text, data.name)
+        compare(name.implicitWidth, literalWidth(data.name, name.font))
         compare(name.lineCount, 1)
-        verify(name.truncated)
+        compare(name.truncated, data.long === true)
+        compare(row.Accessible.name, data.name)
+
         const button = findChild(row, "quitButton")
         verify(button.x + button.width <= row.width)
+        compare(button.Accessible.name, "Quit " + data.name)
+
+        const help = "Quit " + data.name + " to get 1.5 GB back"
+        const tip = findChild(row, "quitTip")
+        tip.open()
+        tryCompare(tip, "opened", true)
+        compare(tip.contentItem.text, help)
+        compare(tip.contentItem.implicitWidth, literalWidth(help, tip.font))
+        compare(button.Accessible.description, help)
+
+        mouseClick(row, 60, 12, Qt.RightButton)
+        const menu = row.contextMenu
+        tryCompare(menu, "opened", true)
+        const labels = ["Show ", "Quit ", "Force Quit "].map(verb => verb + data.name)
+        labels.forEach((label, i) => {
+            const item = menu.itemAt(i)
+            compare(item.contentItem.text, label)
+            compare(item.contentItem.implicitWidth, literalWidth(label, item.font))
+            compare(item.Accessible.name, label)
+        })
+        menu.close()
+        tryCompare(menu, "visible", false)
     }
 
     function test_quitButtonBrightensAnywhereOverTheRow_data() {

@@ -131,16 +131,30 @@ Item {
                 border.color: quitButton.visualFocus ? Shared.Palette.apps
                                                      : Shared.Palette.withAlpha(Shared.Palette.primary, 0.18)
             }
-            ToolTip.text: row.quitHelp
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
             // Named with its application, so that it is not mistaken for any other
             // "Quit" on screen (other rows, the panel's own "Quit"); the own row's
             // invisible button is left out altogether.
             Accessible.name: qsTr("Quit %1").arg(row.usage.name)
-            Accessible.description: ToolTip.text
+            Accessible.description: row.quitHelp
             Accessible.ignored: row.isSelf
             onClicked: row.model.quit(row.usage.id)
+
+            // Its own tooltip rather than the shared attached one, whose text would
+            // render markup inside an application's name.
+            ToolTip {
+                id: quitTip
+                objectName: "quitTip"
+                text: row.quitHelp
+                visible: quitButton.hovered
+                delay: 600
+                contentItem: Text {
+                    text: quitTip.text
+                    textFormat: Text.PlainText
+                    font: quitTip.font
+                    wrapMode: Text.Wrap
+                    color: quitTip.palette.toolTipText
+                }
+            }
         }
     }
 
@@ -148,18 +162,36 @@ Item {
         id: menuLoader
         active: !row.isSelf
         sourceComponent: Menu {
-            MenuItem {
-                text: qsTr("Show %1").arg(row.usage.name)
+            LiteralMenuItem {
+                label: qsTr("Show %1").arg(row.usage.name)
                 onTriggered: row.model.show(row.usage.id)
             }
-            MenuItem {
-                text: qsTr("Quit %1").arg(row.usage.name)
+            LiteralMenuItem {
+                label: qsTr("Quit %1").arg(row.usage.name)
                 onTriggered: row.model.quit(row.usage.id)
             }
-            MenuItem {
-                text: qsTr("Force Quit %1").arg(row.usage.name)
+            LiteralMenuItem {
+                label: qsTr("Force Quit %1").arg(row.usage.name)
                 onTriggered: row.model.forceQuit(row.usage.id)
             }
+        }
+    }
+
+    // A menu entry that shows `label` exactly as given. A menu item's own label would
+    // render markup and take an "&" for a keyboard mnemonic, and an application's
+    // name may hold either; doubling each "&" in `text` keeps it from becoming one.
+    component LiteralMenuItem: MenuItem {
+        id: item
+        property string label
+        text: label.replace(/&/g, "&&")
+        Accessible.name: label
+        contentItem: Text {
+            text: item.label
+            textFormat: Text.PlainText
+            font: item.font
+            color: item.down || item.highlighted ? item.palette.highlightedText : item.palette.text
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
         }
     }
 }
