@@ -6,6 +6,6 @@ scripts/deps.sh bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_TESTS=OFF -DLUMORA_BENCH=ON >/dev/null
 cmake --build build-bench
 for b in build-bench/bench/bench_*; do
-  if [[ -x $b ]]; then "$b"; fi
+  if [[ -f $b && -x $b ]]; then "$b"; fi
 done
 bench/idle_cost.sh build-bench/lumora
