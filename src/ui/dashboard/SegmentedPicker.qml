@@ -40,6 +40,8 @@ Rectangle {
                 Accessible.name: text
                 Accessible.checkable: true
                 Accessible.checked: checked
+                // Qt 6.4's controls leave an assistive technology's press unanswered.
+                Accessible.onPressAction: clicked()
 
                 background: Rectangle {
                     radius: 5

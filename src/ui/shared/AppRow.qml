@@ -137,6 +137,8 @@ Item {
             Accessible.name: qsTr("Quit %1").arg(row.usage.name)
             Accessible.description: row.quitHelp
             Accessible.ignored: row.isSelf
+            // Qt 6.4's controls leave an assistive technology's press unanswered.
+            Accessible.onPressAction: if (enabled) clicked()
             onClicked: row.model.quit(row.usage.id)
 
             // Its own tooltip rather than the shared attached one, whose text would
@@ -185,6 +187,8 @@ Item {
         property string label
         text: label.replace(/&/g, "&&")
         Accessible.name: label
+        // Qt 6.4's controls leave an assistive technology's press unanswered.
+        Accessible.onPressAction: clicked()
         contentItem: Text {
             text: item.label
             textFormat: Text.PlainText

@@ -31,6 +31,8 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
 
     Accessible.name: text
+    // Qt 6.4's controls leave an assistive technology's press unanswered.
+    Accessible.onPressAction: if (enabled) clicked()
     onClicked: model.clean()
 
     background: Item {

@@ -24,4 +24,6 @@ AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // Qt 6.4's controls leave an assistive technology's press unanswered.
+    Accessible.onPressAction: if (enabled) clicked()
 }

@@ -1,0 +1,98 @@
+import QtQuick
+import QtTest
+import Lumora.Shared as Shared
+import Lumora.Dashboard
+
+// A screen reader presses a control through its accessible press action, not with
+// the pointer: every pressable control must then act as a click does, and a
+// disabled one must not.
+TestCase {
+    id: testCase
+    name: "AccessiblePress"
+    when: windowShown
+    width: 400
+    height: 300
+    visible: true
+
+    FakeModel { id: fake }
+
+    Component {
+        id: rowComponent
+        Shared.AppRow { width: 360; model: fake }
+    }
+    Component {
+        id: cleanComponent
+        Shared.CleanButton { model: fake }
+    }
+    Component {
+        id: linkComponent
+        Shared.LinkButton {
+            property int clicks: 0
+            text: "Show all 7 apps"
+            onClicked: clicks += 1
+        }
+    }
+    Component {
+        id: pickerComponent
+        SegmentedPicker {
+            property var choices: []
+            width: 240
+            options: ["live", "hour"]
+            current: "live"
+            onChosen: value => choices = choices.concat([value])
+        }
+    }
+
+    function make(component, properties) {
+        const item = createTemporaryObject(component, testCase, properties ?? {})
+        verify(item)
+        return item
+    }
+
+    function appRow(isSelf) {
+        return make(rowComponent, { usage: { id: 11, name: "Editor", icon: "", bytes: 1 << 30, processCount: 1,
+                                             isSelf: isSelf } })
+    }
+
+    function init() {
+        fake.isCleaning = false
+        fake.cleanCalls = 0
+        fake.quitCalls = []
+        fake.forceQuitCalls = []
+        fake.showCalls = []
+    }
+
+    // Each case makes a control and says where its effect shows: [control, effect].
+    function test_pressActsAsAClick_data() {
+        const calls = name => () => fake[name]
+        return [
+            { tag: "Quit in an app's row", expected: [11],
+              make: () => [findChild(appRow(false), "quitButton"), calls("quitCalls")] },
+            { tag: "Quit in Lumora's own row", expected: [],
+              make: () => [findChild(appRow(true), "quitButton"), calls("quitCalls")] },
+            { tag: "Show in the row's menu", expected: [11],
+              make: () => [appRow(false).contextMenu.itemAt(0), calls("showCalls")] },
+            { tag: "Quit in the row's menu", expected: [11],
+              make: () => [appRow(false).contextMenu.itemAt(1), calls("quitCalls")] },
+            { tag: "Force Quit in the row's menu", expected: [11],
+              make: () => [appRow(false).contextMenu.itemAt(2), calls("forceQuitCalls")] },
+            { tag: "Free Up Memory", expected: 1,
+              make: () => [make(cleanComponent), calls("cleanCalls")] },
+            { tag: "Free Up Memory while cleaning", cleaning: true, expected: 0,
+              make: () => [make(cleanComponent), calls("cleanCalls")] },
+            { tag: "a link button", expected: 1,
+              make: () => { const link = make(linkComponent); return [link, () => link.clicks] } },
+            { tag: "a disabled link button", expected: 0,
+              make: () => { const link = make(linkComponent, { enabled: false }); return [link, () => link.clicks] } },
+            { tag: "a segment of a picker", expected: ["hour"],
+              make: () => { const picker = make(pickerComponent); return [picker.segmentAt(1), () => picker.choices] } },
+        ]
+    }
+    function test_pressActsAsAClick(data) {
+        fake.isCleaning = data.cleaning ?? false
+        const [control, effect] = data.make()
+        verify(control)
+        control.Accessible.pressAction()
+        compare(effect(), data.expected)
+    }
+}
