@@ -31,6 +31,9 @@ from Xlib.protocol import event as xevent
 
 LUMORA_BIN = os.environ.get("LUMORA_BIN", "")
 ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS") or os.path.join(tempfile.gettempdir(), "lumora-e2e")
+# The pictures of Lumora the README shows, taken by the tests that stage them.
+README_SHOTS = os.path.join(ARTIFACTS, "readme")
+WINDOW_CLIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_client.py")
 DEADLINE_S = 20.0
 DOUBLE_CLICK_S = 0.6  # longer than Qt's double-click interval
 SETTLE_S = 1.5
@@ -121,9 +124,24 @@ class Home:
         return {"HOME": self.root, "XDG_CONFIG_HOME": self.config, "XDG_DATA_HOME": self.data,
                 "XDG_CACHE_HOME": os.path.join(self.root, "cache")}
 
+    def add_application(self, file_name, text):
+        """Writes the desktop entry `file_name` to the home's applications folder and
+        returns its path."""
+        folder = os.path.join(self.data, "applications")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, file_name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
     def write_settings(self, text):
         with open(self.settings_file, "w") as f:
             f.write(text)
+
+    def store_json(self, key, value):
+        """Stores `value` as the JSON byte array `key` in the settings file, as Lumora does."""
+        blob = "@ByteArray(%s)" % json.dumps(value, separators=(",", ":"))
+        self.write_settings('[General]\n%s="%s"\n' % (key, blob.replace("\\", "\\\\").replace('"', '\\"')))
 
     def stored_bytes(self, key):
         """The byte array stored under `key` in the General section, or None."""
@@ -193,6 +211,11 @@ def process_group(pgid):
         except (OSError, IndexError, ValueError):
             continue
     return members
+
+
+def seconds_since_2001():
+    """Now on Lumora's clock: seconds since 2001-01-01T00:00:00Z."""
+    return time.time() - 978307200
 
 
 def meminfo_used_pct():
@@ -301,9 +324,10 @@ class Desktop:
         env = {"DISPLAY": self.display, "DBUS_SESSION_BUS_ADDRESS": self.bus}
         return {k: v for k, v in env.items() if v}
 
-    def spawn(self, args, name, **popen):
+    def spawn(self, args, name, extra_env=None, **popen):
         env = dict(os.environ)
         env.update(self.env())
+        env.update(extra_env or {})
         process = Process(args, env=env, stdout=self.log(name), stderr=self.log(name), **popen)
         self.processes.append(process)
         return process
@@ -356,6 +380,18 @@ class Desktop:
     def home(self):
         return Home(self.tmp)
 
+    def launch_app(self, desktop_file, args, name):
+        """Starts `args` as the application of the entry `desktop_file`, marked the way
+        a GIO launcher marks what it starts; the process keeps the returned pid."""
+        return self.spawn(["sh", "-c", 'GIO_LAUNCHED_DESKTOP_FILE_PID=$$ exec "$@"', "sh"] + args, name,
+                          extra_env={"GIO_LAUNCHED_DESKTOP_FILE": desktop_file})
+
+    def window_client(self, desktop_file, title, mebibytes, exit_code):
+        """A window titled `title` of a process holding `mebibytes` MiB, launched as the
+        application of `desktop_file`; it exits with `exit_code` when asked to close."""
+        return self.launch_app(desktop_file, ["/usr/bin/python3", WINDOW_CLIENT, title, str(mebibytes),
+                                              str(exit_code)], title.lower())
+
     def screenshot(self, label):
         """Saves the screen once windows just shown have had time to draw (software
         OpenGL on Xvfb can take a few hundred milliseconds a frame)."""
@@ -364,6 +400,20 @@ class Desktop:
         path = os.path.join(self.artifacts, "%02d-%s-%s.png" % (self.shots, self.scene_name, label))
         subprocess.run(["import", "-window", "root", path], env=dict(os.environ, **self.env()),
                        check=True, timeout=DEADLINE_S)
+        return path
+
+    def window_shot(self, window, path):
+        """Saves `window` as it shows on screen, with its window-manager frame, once it
+        has had time to draw. Cut from the screen, so windows of any depth come out."""
+        time.sleep(SETTLE_S)
+        x, y, width, height = self.geometry(self.frame(window))
+        screen = self.x.screen()
+        left, top = max(x, 0), max(y, 0)
+        width = min(x + width, screen.width_in_pixels) - left
+        height = min(y + height, screen.height_in_pixels) - top
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, left, top),
+                        "+repage", path], env=dict(os.environ, **self.env()), check=True, timeout=DEADLINE_S)
         return path
 
     # X11 --------------------------------------------------------------------
@@ -483,6 +533,15 @@ class Desktop:
         walk(self.root, False)
         return found
 
+    def frame(self, window):
+        """The top-level window that holds `window`: its frame when the window manager
+        gave it one, else the window itself."""
+        while True:
+            parent = window.query_tree().parent
+            if parent.id == self.root.id:
+                return window
+            window = parent
+
     def geometry(self, window):
         """(x, y, width, height) of `window` on the screen."""
         origin = self.root.translate_coords(window, 0, 0)
@@ -494,11 +553,11 @@ class Desktop:
         x, y, width, height = self.geometry(window)
         self.click_at(x + width // 2, y + height // 2)
 
-    def click_at(self, x, y):
+    def click_at(self, x, y, button=1):
         """Clicks at (x, y); clicks come far enough apart never to make a double click."""
         time.sleep(max(0.0, self.last_click + DOUBLE_CLICK_S - time.monotonic()))
         self.last_click = time.monotonic()
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"],
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)],
                        env=dict(os.environ, **self.env()), check=True, timeout=DEADLINE_S)
 
     # AT-SPI -----------------------------------------------------------------
@@ -525,17 +584,39 @@ class Desktop:
 
     def panel_button(self, pid, name):
         """The showing push button `name` in the tray panel, the untitled window."""
+        return self.panel_accessible(pid, name, "push button")
+
+    def panel_accessible(self, pid, name, role):
+        """The showing accessible `name` of `role` in the tray panel, the untitled window."""
         for window in self.accessible_windows(pid):
             if window.name == "" and showing(window):
-                button = self.find_accessible(window, name, "push button")
-                if button is not None and showing(button):
-                    return button
+                found = self.showing_in(window, name, role)
+                if found is not None:
+                    return found
         return None
 
-    def click_accessible(self, accessible):
+    def main_window_accessible(self, pid, name, role):
+        """The showing accessible `name` of `role` in the main window "Lumora"."""
+        frame = self.showing_frame(pid, "Lumora")
+        return self.showing_in(frame, name, role) if frame is not None else None
+
+    def showing_in(self, root, name, role):
+        found = self.find_accessible(root, name, role)
+        return found if found is not None and showing(found) else None
+
+    def click_accessible(self, accessible, button=1):
         """Clicks the middle of what AT-SPI says `accessible` covers on screen."""
         box = accessible.get_extents(atspi().DESKTOP_COORDS)
-        self.click_at(box.x + box.width // 2, box.y + box.height // 2)
+        self.click_at(box.x + box.width // 2, box.y + box.height // 2, button)
+
+    def press(self, accessible):
+        """Presses `accessible` through AT-SPI, as a screen reader would."""
+        with warnings.catch_warnings():
+            # Deprecated in favour of a call this version of the bindings lacks.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            names = [accessible.get_action_name(i) for i in range(accessible.get_n_actions())]
+        if "Press" not in names or not accessible.do_action(names.index("Press")):
+            raise AssertionError("%r cannot be pressed (actions: %s)" % (accessible.name, names))
 
     def find_accessible(self, root, name, role=None):
         return atspi().findDescendant(
