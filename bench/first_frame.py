@@ -34,6 +34,9 @@ def window_title(win):
 def main():
     title, command = sys.argv[1], sys.argv[2:]
     disp = display.Display()
+    # A window may be gone before its DAMAGE monitor is made (Qt's short-lived
+    # probe windows): such errors are expected and say nothing about the frame.
+    disp.set_error_handler(lambda error, request: None)
     if not disp.has_extension("DAMAGE"):
         sys.exit("X server has no DAMAGE extension")
     disp.damage_query_version()

@@ -1,6 +1,7 @@
 #include "GraphicsBackend.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -8,6 +9,14 @@
 
 namespace {
 
+// A GPU driver exposes a render node; without one OpenGL can only be software.
+bool hasGpuRenderNode()
+{
+    return !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+}
+
+// Asks OpenGL itself: a GPU machine can still get software OpenGL (a virtual
+// display, a driver without 3D).
 bool openGlRunsOnTheCpu()
 {
     QOpenGLContext context;
@@ -28,6 +37,9 @@ bool openGlRunsOnTheCpu()
 
 void preferSoftwareRendererWithoutGpu()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && openGlRunsOnTheCpu())
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        return;
+    // Probing OpenGL costs a tenth of a second of start-up; skip it where the answer is plain.
+    if (!hasGpuRenderNode() || openGlRunsOnTheCpu())
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
