@@ -206,6 +206,24 @@ TEST_F(SamplingTest, TwoDaysOfTicksNeverHoldMoreThanADay)
     EXPECT_EQ(date(model->minutes().first()), kStart + 86400);
 }
 
+// Ticks a minute apart store the same list as ticks every two seconds.
+TEST_F(SamplingTest, TwoDaysOfSavesKeepTheStoreToOneDay)
+{
+    const auto model = start();
+    qsizetype mostStored = 0;
+    qint64 largestFile = 0;
+    for (int minute = 1; minute <= 2 * 1440; ++minute) {
+        tickAt(*model, 60.0 * minute);
+        if (minute % 60 == 0) {
+            mostStored = std::max(mostStored, HistoryCodec::decodeSamples(*stored("minutes"))->size());
+            largestFile = std::max(largestFile, QFileInfo(storeFile()).size());
+        }
+    }
+    EXPECT_EQ(mostStored, 1441);
+    EXPECT_LT(largestFile, 2 * HistoryCodec::kMaxBlobBytes) << "the file holds one day and some overhead";
+    EXPECT_EQ(HistoryCodec::decodeSamples(*stored("minutes"))->first().date, kStart + 86400);
+}
+
 TEST_F(SamplingTest, CleanupsLoadExactlyAsStored)
 {
     QList<Cleanup> cleanups;
