@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "platform/linux/ProcessFd.h"
-#include "platform/linux/ProcessStat.h"
 #include "probes/AppController.h"
+#include "LiveProcessHandle.h"
 
 namespace {
 
@@ -34,10 +34,7 @@ public:
     Sleeper(const Sleeper&) = delete;
     Sleeper& operator=(const Sleeper&) = delete;
 
-    ProcessHandle handle() const
-    {
-        return {pid_, readProcessStat(pid_).value_or(ProcessStat{}).startTime, static_cast<uint32_t>(getuid())};
-    }
+    ProcessHandle handle() const { return liveHandle(pid_); }
     // Waits for the child to end; the signal that ended it, or 0.
     int endingSignal()
     {
@@ -58,11 +55,6 @@ private:
     pid_t pid_ = 0;
     bool reaped_ = false;
 };
-
-ProcessHandle ownHandle()
-{
-    return {getpid(), readProcessStat(getpid()).value_or(ProcessStat{}).startTime, static_cast<uint32_t>(getuid())};
-}
 
 TEST(AppController, ForceQuitEndsAProcessThatIgnoresSigterm)
 {
@@ -96,8 +88,8 @@ TEST(AppController, AStaleHandleSendsNothing)
 
 TEST(AppController, LeavesLumoraItselfAlone)
 {
-    AppController::quit(ownHandle());
-    AppController::forceQuit(ownHandle());
+    AppController::quit(liveHandle(getpid()));
+    AppController::forceQuit(liveHandle(getpid()));
     SUCCEED() << "still running";
 }
 
@@ -106,12 +98,11 @@ TEST(ProcessFd, OpensOnlyTheProcessTheHandleNames)
     Sleeper child;
     EXPECT_TRUE(ProcessFd::open(child.handle()).valid());
 
-    const uint64_t initStart = readProcessStat(1).value_or(ProcessStat{}).startTime;
     const ProcessHandle refused[] = {
         {0, 0, 0},
-        {1, initStart, 0},
+        liveHandle(1),
         {-1, 0, 0},
-        ownHandle(),
+        liveHandle(getpid()),
         {child.pid(), child.handle().startTime + 1, 0},
     };
     for (const ProcessHandle& handle : refused)

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/linux/ProcessStat.h"
 #include "probes/AppController.h"
+#include "LiveProcessHandle.h"
 
 namespace {
 
@@ -111,11 +111,6 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
         free(event);
     }
     _exit(1);
-}
-
-ProcessHandle handleOf(pid_t pid)
-{
-    return {pid, readProcessStat(pid).value_or(ProcessStat{}).startTime, static_cast<uint32_t>(getuid())};
 }
 
 // Xvfb with openbox on a display of its own, for the length of one test.
@@ -248,7 +243,7 @@ TEST_F(AppControllerX11, QuitAsksTheWindowsOfTheApplicationToCloseInsteadOfSigna
     ASSERT_TRUE(client.has_value());
     ASSERT_TRUE(eventually([&] { return managedWindowOf(*client) != XCB_NONE; }));
 
-    AppController::quit(handleOf(owner));
+    AppController::quit(liveHandle(owner));
 
     const std::optional<int> status = waitStatus(owner);
     ASSERT_TRUE(status.has_value()) << "the window was not closed; still managed: "
@@ -268,7 +263,7 @@ TEST_F(AppControllerX11, ShowActivatesTheApplicationsWindow)
     // mapped just before; a user would press Show again, and so does the test.
     bool shown = false;
     for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
-        AppController::show(handleOf(behind));
+        AppController::show(liveHandle(behind));
         shown = eventually([&] { return isActive(behind); }, 2s);
     }
 

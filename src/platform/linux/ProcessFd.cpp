@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
+#include <string>
 #include <utility>
 
-#include "platform/linux/ProcessStat.h"
+#include "platform/linux/ProcessFiles.h"
 
 extern "C" {  // glibc 2.36's header has no C++ guard
 #include <sys/pidfd.h>
@@ -17,7 +18,10 @@ ProcessFd ProcessFd::open(const ProcessHandle& app)
     ProcessFd process(pidfd_open(app.pid, 0));
     // Opened first, checked second: if the stat still shows the handle's start
     // time, the fd names that process and no later one.
-    const std::optional<ProcessStat> stat = readProcessStat(app.pid);
+    std::string text;
+    const std::optional<ProcStat> stat = readWholeFile("/proc/" + std::to_string(app.pid) + "/stat", text)
+        ? parseProcStat(text)
+        : std::nullopt;
     if (!process.valid() || !stat || stat->startTime != app.startTime)
         return ProcessFd(-1);
     return process;

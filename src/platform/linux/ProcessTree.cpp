@@ -1,24 +1,20 @@
 #include "platform/linux/ProcessTree.h"
 
-#include <charconv>
-#include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/linux/ProcessStat.h"
+#include "platform/linux/ProcWalk.h"
+#include "platform/linux/ProcessFiles.h"
 
 std::vector<int32_t> processAndDescendants(int32_t pid, const std::string& procRoot)
 {
     std::unordered_multimap<int32_t, int32_t> children;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(procRoot, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        int32_t child = 0;
-        const auto [last, parseError] = std::from_chars(name.data(), name.data() + name.size(), child);
-        if (parseError != std::errc() || last != name.data() + name.size())
+    std::string text;
+    for (const int32_t child : listPids(procRoot)) {
+        if (!readWholeFile(procRoot + "/" + std::to_string(child) + "/stat", text))
             continue;
-        if (const std::optional<ProcessStat> stat = readProcessStat(child, procRoot))
-            children.emplace(stat->ppid, child);
+        if (const std::optional<ProcStat> stat = parseProcStat(text))
+            children.emplace(stat->parent, child);
     }
     std::vector<int32_t> tree{pid};
     std::unordered_set<int32_t> seen{pid};  // a corrupt tree must not loop

@@ -1,0 +1,117 @@
+// Free Up Memory: how fast one chunk is filled, against memset over the same
+// kind of fresh memory (the physical limit), and one whole clean-up with a
+// 2 GiB demand on the live system.
+#include <benchmark/benchmark.h>
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "platform/linux/CgroupMemory.h"
+#include "platform/linux/ChunkWorker.h"
+#include "platform/linux/RandomFill.h"
+#include "probes/MemoryCleaner.h"
+#include "probes/MemoryReader.h"
+
+namespace {
+
+constexpr size_t chunkBytes = MemoryCleaner::chunkBytes;
+constexpr int64_t demandChunks = 32;  // 2 GiB
+
+double secondsOf(void (*write)(void*), void* chunk)
+{
+    const auto start = std::chrono::steady_clock::now();
+    write(chunk);
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Maps a fresh chunk as the worker does, times one write over it, unmaps it.
+double timeFresh(void (*write)(void*))
+{
+    void* chunk = mmap(nullptr, chunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    madvise(chunk, chunkBytes, MADV_HUGEPAGE);
+    const double seconds = secondsOf(write, chunk);
+    munmap(chunk, chunkBytes);
+    return seconds;
+}
+
+void fill(void* chunk)
+{
+    fillRandom(static_cast<uint64_t*>(chunk), chunkBytes / sizeof(uint64_t), 42);
+}
+
+void zero(void* chunk)
+{
+    std::memset(chunk, 0x5a, chunkBytes);
+}
+
+void BM_FillFreshChunk(benchmark::State& state)
+{
+    double fillSeconds = 0;
+    double memsetSeconds = 0;
+    for (auto _ : state) {
+        const double seconds = timeFresh(fill);
+        state.SetIterationTime(seconds);
+        fillSeconds += seconds;
+        memsetSeconds += timeFresh(zero);
+    }
+    const double bytes = static_cast<double>(chunkBytes) * static_cast<double>(state.iterations());
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["fill_GBps"] = bytes / fillSeconds / 1e9;
+    state.counters["memset_GBps"] = bytes / memsetSeconds / 1e9;
+    state.counters["ratio_to_memset"] = memsetSeconds / fillSeconds;
+}
+BENCHMARK(BM_FillFreshChunk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+int64_t swappedOut(const MemorySnapshot& snapshot)
+{
+    return snapshot.swapUsed + snapshot.compressed;
+}
+
+// The live run, with the worker refusing beyond 2 GiB. "pushed_out_MiB" is the
+// largest rise in swap plus compressed memory seen during the run: what other
+// processes lost to make room.
+void BM_CleanUp2GiB(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ChunkWorker worker([cgroups = memoryCgroups("/proc/self")] { return cgroupHeadroom(cgroups); });
+        const MemorySnapshot start = MemoryReader::read();
+        int64_t chunks = 0;
+        int64_t pushedOut = 0;
+        const MemoryCleaner::System system{
+            .read = [&] {
+                const MemorySnapshot now = MemoryReader::read();
+                pushedOut = std::max(pushedOut, swappedOut(now) - swappedOut(start));
+                return now;
+            },
+            .allocateChunk = [&] {
+                if (chunks == demandChunks || !worker.allocate())
+                    return false;
+                ++chunks;
+                return true;
+            },
+            .releaseAll = [&] { worker.release(); },
+            .seconds = [] {
+                return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            },
+            .sleep = [](double seconds) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            },
+        };
+        const auto began = std::chrono::steady_clock::now();
+        const int64_t freed = MemoryCleaner::run(system, [](double) {});
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        state.counters["chunks"] = static_cast<double>(chunks);
+        state.counters["freed_MiB"] = static_cast<double>(freed) / (1 << 20);
+        state.counters["pushed_out_MiB"] = static_cast<double>(pushedOut) / (1 << 20);
+    }
+}
+BENCHMARK(BM_CleanUp2GiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
