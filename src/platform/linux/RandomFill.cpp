@@ -1,8 +1,11 @@
 #include "platform/linux/RandomFill.h"
 
+#include <cstring>
+
 namespace {
 
-constexpr int lanes = 4;
+// Two 64-bit words side by side in one vector register (SSE2 on every x86-64).
+typedef uint64_t Pair __attribute__((vector_size(16)));
 
 uint64_t splitmix64(uint64_t& state)
 {
@@ -12,38 +15,45 @@ uint64_t splitmix64(uint64_t& state)
     return z ^ (z >> 31);
 }
 
-uint64_t rotl(uint64_t x, int k)
-{
-    return (x << k) | (x >> (64 - k));
-}
+struct Xoshiro {
+    Pair s0, s1, s2, s3;
+
+    explicit Xoshiro(uint64_t& seed)
+        : s0{splitmix64(seed), splitmix64(seed)}
+        , s1{splitmix64(seed), splitmix64(seed)}
+        , s2{splitmix64(seed), splitmix64(seed)}
+        , s3{splitmix64(seed), splitmix64(seed)}
+    {
+    }
+
+    Pair next()
+    {
+        const Pair result = s0 + s3;
+        const Pair t = s1 << 17;
+        s2 ^= s0;
+        s3 ^= s1;
+        s1 ^= s2;
+        s0 ^= s3;
+        s2 ^= t;
+        s3 = (s3 << 45) | (s3 >> 19);
+        return result;
+    }
+};
 
 }  // namespace
 
-// Four independent xoshiro256+ generators side by side: the lanes have no
-// dependency on each other, so the compiler keeps them in vector registers and
-// the fill runs at close to memory speed.
+// xoshiro256+ in vector registers: two independent generators of two lanes
+// each keep the loop free of dependencies, so it runs at about memory speed.
 void fillRandom(uint64_t* words, size_t count, uint64_t seed)
 {
-    uint64_t s0[lanes], s1[lanes], s2[lanes], s3[lanes];
-    for (int lane = 0; lane < lanes; ++lane) {
-        s0[lane] = splitmix64(seed);
-        s1[lane] = splitmix64(seed);
-        s2[lane] = splitmix64(seed);
-        s3[lane] = splitmix64(seed);
-    }
+    Xoshiro a(seed), b(seed);
     size_t i = 0;
-    for (; i + lanes <= count; i += lanes) {
-        for (int lane = 0; lane < lanes; ++lane) {
-            words[i + lane] = s0[lane] + s3[lane];
-            const uint64_t t = s1[lane] << 17;
-            s2[lane] ^= s0[lane];
-            s3[lane] ^= s1[lane];
-            s1[lane] ^= s2[lane];
-            s0[lane] ^= s3[lane];
-            s2[lane] ^= t;
-            s3[lane] = rotl(s3[lane], 45);
-        }
+    for (; i + 4 <= count; i += 4) {
+        const Pair x = a.next();
+        const Pair y = b.next();
+        std::memcpy(words + i, &x, sizeof x);
+        std::memcpy(words + i + 2, &y, sizeof y);
     }
-    for (int lane = 0; i < count; ++i, ++lane)
-        words[i] = s0[lane] + s3[lane];
+    for (; i < count; ++i)
+        words[i] = a.next()[0];
 }
