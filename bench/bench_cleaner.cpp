@@ -49,21 +49,22 @@ void zero(void* chunk)
     std::memset(chunk, 0x5a, chunkBytes);
 }
 
+// The counters take each side's fastest chunk: on a shared machine the slower
+// ones measure the neighbours.
 void BM_FillFreshChunk(benchmark::State& state)
 {
-    double fillSeconds = 0;
-    double memsetSeconds = 0;
+    double fastestFill = 1e9;
+    double fastestMemset = 1e9;
     for (auto _ : state) {
         const double seconds = timeFresh(fill);
         state.SetIterationTime(seconds);
-        fillSeconds += seconds;
-        memsetSeconds += timeFresh(zero);
+        fastestFill = std::min(fastestFill, seconds);
+        fastestMemset = std::min(fastestMemset, timeFresh(zero));
     }
-    const double bytes = static_cast<double>(chunkBytes) * static_cast<double>(state.iterations());
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
-    state.counters["fill_GBps"] = bytes / fillSeconds / 1e9;
-    state.counters["memset_GBps"] = bytes / memsetSeconds / 1e9;
-    state.counters["ratio_to_memset"] = memsetSeconds / fillSeconds;
+    state.SetBytesProcessed(static_cast<int64_t>(chunkBytes) * state.iterations());
+    state.counters["fill_GBps"] = chunkBytes / fastestFill / 1e9;
+    state.counters["memset_GBps"] = chunkBytes / fastestMemset / 1e9;
+    state.counters["ratio_to_memset"] = fastestMemset / fastestFill;
 }
 BENCHMARK(BM_FillFreshChunk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
