@@ -42,6 +42,14 @@ std::optional<ProcessRecord> ProcReader::read(int32_t pid)
     return record;
 }
 
+std::optional<ProcStat> readProcStat(int32_t pid, const std::string& procRoot)
+{
+    std::string text;
+    if (!readWholeFile(procRoot + '/' + std::to_string(pid) + "/stat", text))
+        return std::nullopt;
+    return parseProcStat(text);
+}
+
 std::vector<int32_t> listPids(const std::string& procRoot)
 {
     std::vector<int32_t> pids;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/ProcessFiles.h"
 #include "probes/ProcessRecord.h"
 
 // Reads processes from a /proc tree (the live one, or a fixture in tests).
@@ -21,6 +22,9 @@ private:
     std::string root_;
     std::string path_, stat_, status_, cgroup_;  // reused between reads
 };
+
+// The parsed stat file of one process; nothing when it has gone or cannot be read.
+std::optional<ProcStat> readProcStat(int32_t pid, const std::string& procRoot = "/proc");
 
 // The pids of a /proc tree; empty when it cannot be listed.
 std::vector<int32_t> listPids(const std::string& procRoot);

@@ -2,10 +2,9 @@
 
 #include <unistd.h>
 
-#include <string>
 #include <utility>
 
-#include "platform/linux/ProcessFiles.h"
+#include "platform/linux/ProcWalk.h"
 
 extern "C" {  // glibc 2.36's header has no C++ guard
 #include <sys/pidfd.h>
@@ -18,10 +17,7 @@ ProcessFd ProcessFd::open(const ProcessHandle& app)
     ProcessFd process(pidfd_open(app.pid, 0));
     // Opened first, checked second: if the stat still shows the handle's start
     // time, the fd names that process and no later one.
-    std::string text;
-    const std::optional<ProcStat> stat = readWholeFile("/proc/" + std::to_string(app.pid) + "/stat", text)
-        ? parseProcStat(text)
-        : std::nullopt;
+    const std::optional<ProcStat> stat = readProcStat(app.pid);
     if (!process.valid() || !stat || stat->startTime != app.startTime)
         return ProcessFd(-1);
     return process;

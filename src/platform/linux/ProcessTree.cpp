@@ -4,16 +4,12 @@
 #include <unordered_set>
 
 #include "platform/linux/ProcWalk.h"
-#include "platform/linux/ProcessFiles.h"
 
 std::vector<int32_t> processAndDescendants(int32_t pid, const std::string& procRoot)
 {
     std::unordered_multimap<int32_t, int32_t> children;
-    std::string text;
     for (const int32_t child : listPids(procRoot)) {
-        if (!readWholeFile(procRoot + "/" + std::to_string(child) + "/stat", text))
-            continue;
-        if (const std::optional<ProcStat> stat = parseProcStat(text))
+        if (const std::optional<ProcStat> stat = readProcStat(child, procRoot))
             children.emplace(stat->parent, child);
     }
     std::vector<int32_t> tree{pid};

@@ -8,38 +8,22 @@
 
 void AreaLinePlot::setPoints(const QVariantList& points)
 {
-    if (points == points_)
-        return;
-    points_ = points;
-    emit pointsChanged();
-    update();
+    assign(points_, points, &AreaLinePlot::pointsChanged);
 }
 
 void AreaLinePlot::setAreaBottom(qreal y)
 {
-    if (y == areaBottom_)
-        return;
-    areaBottom_ = y;
-    emit areaBottomChanged();
-    update();
+    assign(areaBottom_, y, &AreaLinePlot::areaBottomChanged);
 }
 
 void AreaLinePlot::setColor(const QColor& color)
 {
-    if (color == color_)
-        return;
-    color_ = color;
-    emit colorChanged();
-    update();
+    assign(color_, color, &AreaLinePlot::colorChanged);
 }
 
 void AreaLinePlot::setLineWidth(qreal width)
 {
-    if (width == lineWidth_)
-        return;
-    lineWidth_ = width;
-    emit lineWidthChanged();
-    update();
+    assign(lineWidth_, width, &AreaLinePlot::lineWidthChanged);
 }
 
 static QColor withAlpha(QColor color, qreal alpha)

@@ -37,6 +37,17 @@ signals:
     void lineWidthChanged();
 
 private:
+    // Stores a changed input, tells QML and schedules a repaint; an equal value does nothing.
+    template <typename T>
+    void assign(T& field, const T& value, void (AreaLinePlot::*changed)())
+    {
+        if (field == value)
+            return;
+        field = value;
+        emit(this->*changed)();
+        update();
+    }
+
     QVariantList points_;
     qreal areaBottom_ = 0;
     QColor color_;
