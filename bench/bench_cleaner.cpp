@@ -10,11 +10,11 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/linux/CgroupMemory.h"
-#include "platform/linux/ChunkWorker.h"
-#include "platform/linux/RandomFill.h"
-#include "probes/MemoryCleaner.h"
-#include "probes/MemoryReader.h"
+#include "platform/linux/cleanup/CgroupMemory.h"
+#include "platform/linux/cleanup/ChunkWorker.h"
+#include "platform/linux/cleanup/RandomFill.h"
+#include "core/MemoryCleaner.h"
+#include "core/MemoryReader.h"
 
 namespace {
 

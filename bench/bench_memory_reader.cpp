@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "probes/MemoryReader.h"
+#include "core/MemoryReader.h"
 
 // Every heap allocation in this program is counted here: glibc lets a program
 // replace the malloc family, and operator new allocates through malloc.

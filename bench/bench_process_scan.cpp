@@ -12,10 +12,10 @@
 #include <map>
 #include <unordered_set>
 
-#include "platform/linux/DesktopIndex.h"
-#include "platform/linux/ProcAppDirectory.h"
-#include "platform/linux/ProcWalk.h"
-#include "probes/ProcessScanner.h"
+#include "platform/linux/desktop-entries/DesktopIndex.h"
+#include "platform/linux/processes/ProcAppDirectory.h"
+#include "platform/linux/processes/ProcWalk.h"
+#include "core/ProcessScanner.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/linux/DesktopFile.h"
-#include "platform/linux/DesktopIndex.h"
+#include "platform/linux/desktop-entries/DesktopFile.h"
+#include "platform/linux/desktop-entries/DesktopIndex.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

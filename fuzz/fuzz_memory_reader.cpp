@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/linux/LinuxMemoryReader.h"
-#include "platform/linux/MemoryFileParsers.h"
-#include "probes/MemoryReader.h"
+#include "platform/linux/memory/LinuxMemoryReader.h"
+#include "platform/linux/memory/MemoryFileParsers.h"
+#include "core/MemoryReader.h"
 
 namespace fs = std::filesystem;
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/linux/AppUnit.h"
-#include "platform/linux/KeyFile.h"
-#include "platform/linux/ProcessFiles.h"
+#include "platform/linux/processes/AppUnit.h"
+#include "platform/linux/desktop-entries/KeyFile.h"
+#include "platform/linux/processes/ProcessFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -17,7 +17,7 @@
 
 Q_IMPORT_QML_PLUGIN(Lumora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DashboardPlugin)
-Q_IMPORT_QML_PLUGIN(Lumora_MenuBarPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_TrayPanelPlugin)
 
 namespace {
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumora.MenuBar
+import Lumora.TrayPanel
 import Lumora.Shared as Shared
 
 // The frameless panel the tray icon drops; it goes away when it loses the focus.

@@ -13,8 +13,8 @@
 #include "model/ModelServices.h"
 #include "model/Sample.h"
 #include "model/SettingsStore.h"
-#include "probes/AppUsage.h"
-#include "probes/MemorySnapshot.h"
+#include "core/AppUsage.h"
+#include "core/MemorySnapshot.h"
 
 // The one model of the application: live memory state, the histories, the
 // application list and the clean-up. Lives on the GUI thread; every field is

@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "probes/AppController.h"
-#include "probes/AppUsage.h"
-#include "probes/MemoryCleaner.h"
-#include "probes/MemoryReader.h"
-#include "probes/ProcessScanner.h"
+#include "core/AppController.h"
+#include "core/AppUsage.h"
+#include "core/MemoryCleaner.h"
+#include "core/MemoryReader.h"
+#include "core/ProcessScanner.h"
 
 // Wall-clock time as seconds since 2001-01-01T00:00:00Z.
 double secondsSince2001();

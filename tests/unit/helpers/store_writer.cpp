@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "StoreKillLists.h"
+#include "support/StoreKillLists.h"
 #include "model/HistoryCodec.h"
 #include "model/SettingsStore.h"
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/AppUsage.h"
+
+// A process recognised as an application.
+struct AppIdentity {
+    std::string entry;  // which application it is: processes with the same entry are one app
+    std::string name;   // localised, never empty
+    std::string icon;   // theme icon name or absolute path; empty when none
+    ProcessHandle handle;
+};
+
+// Tells which application, if any, a process is.
+class AppDirectory {
+public:
+    virtual ~AppDirectory() = default;
+    virtual std::optional<AppIdentity> find(int32_t pid) const = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/MemoryCounters.h"
+#include "core/MemorySnapshot.h"
+
+// Reads system memory. Stateless; callable from any thread; never fails.
+// The platform layer defines the no-argument forms.
+struct MemoryReader {
+    // The live system. No heap allocation.
+    static MemorySnapshot read() noexcept;
+    // The snapshot those counters make: the arithmetic alone.
+    static MemorySnapshot read(const MemoryCounters& counters) noexcept;
+    // Bytes per virtual-memory page; fetched once per process, 0 if unknown.
+    static int64_t pageSize() noexcept;
+};

@@ -1,0 +1,146 @@
+#include "platform/linux/desktop-entries/DesktopFile.h"
+
+#include <optional>
+
+#include "platform/linux/desktop-entries/KeyFile.h"
+
+DesktopFile parseDesktopFile(std::string_view text, const std::vector<std::string>& locales)
+{
+    DesktopFile file;
+    bool haveType = false, haveIcon = false, haveTryExec = false, haveExec = false, haveHidden = false;
+    std::optional<size_t> nameRank;  // index into locales; locales.size() for the plain Name
+    auto once = [](bool& seen, std::string& field, std::string_view value) {
+        if (!seen)
+            field = unescapeValue(value);
+        seen = true;
+    };
+    forEachKey(text, "Desktop Entry", [&](std::string_view key, std::string_view value) {
+        if (key == "Type") {
+            once(haveType, file.type, value);
+        } else if (key == "Icon") {
+            once(haveIcon, file.icon, value);
+        } else if (key == "TryExec") {
+            once(haveTryExec, file.tryExec, value);
+        } else if (key == "Exec") {
+            once(haveExec, file.exec, value);
+        } else if (key == "Hidden") {
+            if (!haveHidden)
+                file.hidden = value == "true";
+            haveHidden = true;
+        } else if (key.starts_with("Name")) {
+            size_t rank = locales.size();
+            if (key.size() > 4) {
+                if (key[4] != '[' || key.back() != ']')
+                    return;
+                const std::string_view locale = key.substr(5, key.size() - 6);
+                rank = 0;
+                while (rank < locales.size() && locales[rank] != locale)
+                    ++rank;
+                if (rank == locales.size())
+                    return;
+            }
+            if (!nameRank || rank < *nameRank) {
+                file.name = unescapeValue(value);
+                nameRank = rank;
+            }
+        }
+    });
+    return file;
+}
+
+std::vector<std::string> localeKeys(std::string_view locale)
+{
+    if (locale.empty() || locale == "C" || locale == "POSIX")
+        return {};
+    std::string_view modifier;
+    if (const size_t at = locale.find('@'); at != std::string_view::npos) {
+        modifier = locale.substr(at);
+        locale = locale.substr(0, at);
+    }
+    locale = locale.substr(0, locale.find('.'));  // the encoding plays no part
+    const size_t underscore = locale.find('_');
+    const std::string_view lang = locale.substr(0, underscore);
+    std::vector<std::string> keys;
+    if (underscore != std::string_view::npos) {
+        if (!modifier.empty())
+            keys.push_back(std::string(locale) + std::string(modifier));
+        keys.emplace_back(locale);
+    }
+    if (!modifier.empty())
+        keys.push_back(std::string(lang) + std::string(modifier));
+    keys.emplace_back(lang);
+    return keys;
+}
+
+namespace {
+
+bool isFieldCode(std::string_view arg)
+{
+    static constexpr std::string_view codes = "fFuUdDnNickvm";
+    return arg.size() == 2 && arg[0] == '%' && codes.find(arg[1]) != std::string_view::npos;
+}
+
+// "%%" stands for '%' outside field codes.
+std::string unescapePercent(std::string_view arg)
+{
+    std::string out;
+    for (size_t i = 0; i < arg.size(); ++i) {
+        out += arg[i];
+        if (arg[i] == '%' && i + 1 < arg.size() && arg[i + 1] == '%')
+            ++i;
+    }
+    return out;
+}
+
+std::string_view baseName(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> execArguments(std::string_view exec)
+{
+    std::vector<std::string> args;
+    std::string current;
+    bool inToken = false, quoted = false, wasQuoted = false;
+    auto flush = [&] {
+        if (inToken && (wasQuoted || !isFieldCode(current)))
+            args.push_back(wasQuoted ? current : unescapePercent(current));
+        current.clear();
+        inToken = wasQuoted = false;
+    };
+    for (size_t i = 0; i < exec.size(); ++i) {
+        const char c = exec[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < exec.size() && std::string_view("\"`$\\").find(exec[i + 1]) != std::string_view::npos)
+                current += exec[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                current += c;
+        } else if (c == ' ' || c == '\t') {
+            flush();
+        } else if (c == '"') {
+            quoted = wasQuoted = inToken = true;
+        } else {
+            current += c;
+            inToken = true;
+        }
+    }
+    flush();
+    return args;
+}
+
+std::string execProgram(std::string_view exec)
+{
+    const std::vector<std::string> args = execArguments(exec);
+    size_t i = 0;
+    if (!args.empty() && baseName(args[0]) == "env") {
+        i = 1;
+        while (i < args.size() && (args[i].starts_with('-') || args[i].find('=') != std::string::npos))
+            ++i;
+    }
+    return i < args.size() ? args[i] : std::string();
+}

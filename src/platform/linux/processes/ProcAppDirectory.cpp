@@ -1,0 +1,104 @@
+#include "platform/linux/processes/ProcAppDirectory.h"
+
+#include "platform/linux/processes/AppUnit.h"
+#include "platform/linux/desktop-entries/KeyFile.h"
+#include "platform/linux/processes/ProcessFiles.h"
+#include "platform/linux/processes/ProcWalk.h"
+
+namespace {
+
+// The value of NAME in the NUL-separated text of /proc/<pid>/environ.
+std::optional<std::string_view> environValue(std::string_view environ, std::string_view name)
+{
+    while (!environ.empty()) {
+        const size_t end = std::min(environ.find('\0'), environ.size());
+        const std::string_view entry = environ.substr(0, end);
+        environ.remove_prefix(std::min(end + 1, environ.size()));
+        if (entry.size() > name.size() && entry.starts_with(name) && entry[name.size()] == '=')
+            return entry.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ProcAppDirectory::ProcAppDirectory(std::string procRoot, const DesktopIndex& index,
+                                   const std::vector<ProcessRecord>* walked)
+    : root_(std::move(procRoot)), index_(index)
+{
+    if (walked) {
+        for (const ProcessRecord& p : *walked)
+            walked_.emplace(p.handle.pid, &p);
+    }
+}
+
+std::optional<AppIdentity> ProcAppDirectory::find(int32_t pid) const
+{
+    std::optional<ProcessRecord> read;
+    const ProcessRecord* process = nullptr;
+    if (auto it = walked_.find(pid); it != walked_.end()) {
+        process = it->second;
+    } else if ((read = ProcReader(root_).read(pid))) {
+        process = &*read;
+    } else {
+        return std::nullopt;
+    }
+    const DesktopEntry* entry = match(*process);
+    if (!entry)
+        return std::nullopt;
+    return AppIdentity{entry->id, entry->name, entry->icon, process->handle};
+}
+
+const DesktopEntry* ProcAppDirectory::match(const ProcessRecord& process) const
+{
+    if (std::optional<AppUnit> unit = appUnitOf(process.appUnit)) {
+        if (const DesktopEntry* entry = index_.byId(unit->id + ".desktop"))
+            return entry;
+    }
+    const std::string dir = root_ + '/' + std::to_string(process.handle.pid) + '/';
+    if (const DesktopEntry* entry = byFlatpakInfo(dir))
+        return entry;
+    if (const DesktopEntry* entry = byLaunchedDesktopFile(dir, process.handle.pid))
+        return entry;
+    return byExecutable(dir);
+}
+
+const DesktopEntry* ProcAppDirectory::byFlatpakInfo(const std::string& dir) const
+{
+    std::string text;
+    if (!readWholeFile(dir + "root/.flatpak-info", text, 64 * 1024))
+        return nullptr;
+    std::string name;
+    forEachKey(text, "Application", [&](std::string_view key, std::string_view value) {
+        if (key == "name" && name.empty())
+            name = value;
+    });
+    return name.empty() ? nullptr : index_.byId(name + ".desktop");
+}
+
+const DesktopEntry* ProcAppDirectory::byLaunchedDesktopFile(const std::string& dir, int32_t pid) const
+{
+    std::string environ;
+    if (!readWholeFile(dir + "environ", environ))
+        return nullptr;
+    // Children inherit the variables; only the launched process itself is meant.
+    const std::optional<std::string_view> launchedPid = environValue(environ, "GIO_LAUNCHED_DESKTOP_FILE_PID");
+    const std::optional<std::string_view> file = environValue(environ, "GIO_LAUNCHED_DESKTOP_FILE");
+    if (!launchedPid || !file || parseDecimal(*launchedPid) != pid)
+        return nullptr;
+    if (const DesktopEntry* entry = index_.byFile(*file))
+        return entry;
+    return index_.byId(file->substr(file->rfind('/') + 1));
+}
+
+const DesktopEntry* ProcAppDirectory::byExecutable(const std::string& dir) const
+{
+    std::optional<std::string> executable = readLink(dir + "exe");
+    if (!executable)
+        return nullptr;
+    // A program replaced on disk since it started (an upgrade) still names its old path.
+    constexpr std::string_view deleted = " (deleted)";
+    if (executable->ends_with(deleted))
+        executable->resize(executable->size() - deleted.size());
+    return index_.byExecutable(*executable);
+}

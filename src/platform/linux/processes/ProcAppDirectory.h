@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/linux/desktop-entries/DesktopIndex.h"
+#include "core/AppDirectory.h"
+#include "core/ProcessRecord.h"
+
+// Recognises the applications among the processes of a /proc tree by matching
+// them to desktop entries, first match wins: the id of the application unit;
+// the [Application] name of /proc/<pid>/root/.flatpak-info; GIO_LAUNCHED_DESKTOP_FILE
+// in its environment when GIO_LAUNCHED_DESKTOP_FILE_PID is its own pid; its
+// executable against the entries' programs.
+class ProcAppDirectory : public AppDirectory {
+public:
+    // `walked`, when given, are processes already read from the same tree; they
+    // spare reading them again. Arguments must outlive this object.
+    ProcAppDirectory(std::string procRoot, const DesktopIndex& index,
+                     const std::vector<ProcessRecord>* walked = nullptr);
+    std::optional<AppIdentity> find(int32_t pid) const override;
+
+private:
+    const DesktopEntry* match(const ProcessRecord& process) const;
+    const DesktopEntry* byFlatpakInfo(const std::string& dir) const;
+    const DesktopEntry* byLaunchedDesktopFile(const std::string& dir, int32_t pid) const;
+    const DesktopEntry* byExecutable(const std::string& dir) const;
+
+    std::string root_;
+    const DesktopIndex& index_;
+    std::unordered_map<int32_t, const ProcessRecord*> walked_;
+};

@@ -1,0 +1,79 @@
+#include "platform/linux/processes/ProcWalk.h"
+
+#include <dirent.h>
+
+#include <climits>
+
+#include "platform/linux/processes/AppUnit.h"
+#include "platform/linux/processes/ProcessFiles.h"
+
+ProcReader::ProcReader(std::string procRoot) : root_(std::move(procRoot)) {}
+
+bool ProcReader::readFile(int32_t pid, const char* name, std::string& out)
+{
+    path_.assign(root_);
+    path_ += '/';
+    path_ += std::to_string(pid);
+    path_ += '/';
+    path_ += name;
+    return readWholeFile(path_, out);
+}
+
+std::optional<ProcessRecord> ProcReader::read(int32_t pid)
+{
+    if (!readFile(pid, "stat", stat_) || !readFile(pid, "status", status_))
+        return std::nullopt;
+    const std::optional<ProcStat> stat = parseProcStat(stat_);
+    const std::optional<ProcStatus> status = parseProcStatus(status_);
+    if (!stat || !status || !status->rssAnonKb)
+        return std::nullopt;
+
+    ProcessRecord record;
+    record.handle = {pid, stat->startTime, status->uid};
+    record.parent = stat->parent;
+    record.session = stat->session;
+    record.footprint = (*status->rssAnonKb + status->vmSwapKb) * 1024;
+    record.userManager = stat->name == "systemd" && pid != 1;
+    // Without its cgroup the process is simply charged as if it were in no unit.
+    if (readFile(pid, "cgroup", cgroup_)) {
+        if (std::optional<AppUnit> unit = appUnitOf(unitCgroupPath(cgroup_)))
+            record.appUnit = std::move(unit->key);
+    }
+    return record;
+}
+
+std::optional<ProcStat> readProcStat(int32_t pid, const std::string& procRoot)
+{
+    std::string text;
+    if (!readWholeFile(procRoot + '/' + std::to_string(pid) + "/stat", text))
+        return std::nullopt;
+    return parseProcStat(text);
+}
+
+std::vector<int32_t> listPids(const std::string& procRoot)
+{
+    std::vector<int32_t> pids;
+    DIR* dir = ::opendir(procRoot.c_str());
+    if (!dir)
+        return pids;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::optional<int64_t> pid = parseDecimal(entry->d_name);
+        if (pid && *pid > 0 && *pid <= INT32_MAX)
+            pids.push_back(static_cast<int32_t>(*pid));
+    }
+    ::closedir(dir);
+    return pids;
+}
+
+std::vector<ProcessRecord> readProcesses(const std::string& procRoot)
+{
+    const std::vector<int32_t> pids = listPids(procRoot);
+    std::vector<ProcessRecord> records;
+    records.reserve(pids.size());
+    ProcReader reader(procRoot);
+    for (int32_t pid : pids) {
+        if (std::optional<ProcessRecord> record = reader.read(pid))
+            records.push_back(std::move(*record));
+    }
+    return records;
+}

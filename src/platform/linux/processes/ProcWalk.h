@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/linux/processes/ProcessFiles.h"
+#include "core/ProcessRecord.h"
+
+// Reads processes from a /proc tree (the live one, or a fixture in tests).
+class ProcReader {
+public:
+    explicit ProcReader(std::string procRoot);
+    // Nothing for a process that has no user memory (a kernel thread, a zombie),
+    // has gone, or cannot be read.
+    std::optional<ProcessRecord> read(int32_t pid);
+
+private:
+    bool readFile(int32_t pid, const char* name, std::string& out);
+
+    std::string root_;
+    std::string path_, stat_, status_, cgroup_;  // reused between reads
+};
+
+// The parsed stat file of one process; nothing when it has gone or cannot be read.
+std::optional<ProcStat> readProcStat(int32_t pid, const std::string& procRoot = "/proc");
+
+// The pids of a /proc tree; empty when it cannot be listed.
+std::vector<int32_t> listPids(const std::string& procRoot);
+
+// Every process of a /proc tree that holds user memory; empty when it cannot be listed.
+std::vector<ProcessRecord> readProcesses(const std::string& procRoot);

@@ -1,0 +1,141 @@
+#include "platform/linux/processes/ProcessFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+
+bool readWholeFile(const std::string& path, std::string& out, size_t limit)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (out.capacity() < 4096)
+        out.reserve(4096);
+    out.resize(out.capacity());
+    size_t length = 0;
+    bool ok = true;
+    while (length < limit) {
+        if (length == out.size())
+            out.resize(std::min(limit, out.size() * 2));
+        const ssize_t n = ::read(fd, out.data() + length, out.size() - length);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
+        length += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    out.resize(length);
+    return ok;
+}
+
+std::optional<std::string> readLink(const std::string& path)
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
+    if (n <= 0 || static_cast<size_t>(n) == sizeof buffer)
+        return std::nullopt;
+    return std::string(buffer, static_cast<size_t>(n));
+}
+
+std::optional<int64_t> parseDecimal(std::string_view text)
+{
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+
+// Splits off the next space-separated field of `rest`.
+std::string_view nextField(std::string_view& rest)
+{
+    const size_t start = rest.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        rest = {};
+        return {};
+    }
+    rest.remove_prefix(start);
+    const size_t end = std::min(rest.find(' '), rest.size());
+    std::string_view field = rest.substr(0, end);
+    rest.remove_prefix(end);
+    return field;
+}
+
+// The leading run of digits of a status value such as "\t  1234 kB".
+std::optional<int64_t> leadingNumber(std::string_view value)
+{
+    const size_t start = value.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    value.remove_prefix(start);
+    return parseDecimal(value.substr(0, value.find_first_not_of("0123456789")));
+}
+
+}  // namespace
+
+std::optional<ProcStat> parseProcStat(std::string_view text)
+{
+    const size_t open = text.find('(');
+    const size_t close = text.rfind(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+        return std::nullopt;
+    ProcStat stat;
+    stat.name = text.substr(open + 1, close - open - 1);
+    std::string_view rest = text.substr(close + 1);
+    // Fields from 3 (state) on; 4 is the parent, 6 the session, 22 the start time.
+    std::optional<int64_t> parent, session, startTime;
+    for (int field = 3; field <= 22; ++field) {
+        const std::string_view value = nextField(rest);
+        if (field == 4)
+            parent = parseDecimal(value);
+        else if (field == 6)
+            session = parseDecimal(value);
+        else if (field == 22)
+            startTime = parseDecimal(value);
+    }
+    if (!parent || !session || !startTime || *parent > INT32_MAX || *session > INT32_MAX)
+        return std::nullopt;
+    stat.parent = static_cast<int32_t>(*parent);
+    stat.session = static_cast<int32_t>(*session);
+    stat.startTime = static_cast<uint64_t>(*startTime);
+    return stat;
+}
+
+std::optional<ProcStatus> parseProcStatus(std::string_view text)
+{
+    ProcStatus status;
+    bool haveUid = false;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos)
+            continue;
+        const std::string_view key = line.substr(0, colon);
+        const std::string_view value = line.substr(colon + 1);
+        if (key == "Uid") {
+            const std::optional<int64_t> uid = leadingNumber(value);
+            if (!uid || *uid > UINT32_MAX)
+                return std::nullopt;
+            status.uid = static_cast<uint32_t>(*uid);
+            haveUid = true;
+        } else if (key == "RssAnon") {
+            status.rssAnonKb = leadingNumber(value);
+        } else if (key == "VmSwap") {
+            status.vmSwapKb = leadingNumber(value).value_or(0);
+        }
+    }
+    if (!haveUid)
+        return std::nullopt;
+    return status;
+}

@@ -1,0 +1,165 @@
+import QtQuick
+import QtTest
+import Lumora.Shared as Shared
+import Lumora.TrayPanel
+
+TestCase {
+    id: testCase
+    name: "MenuBarView"
+    when: windowShown
+    visible: true
+    width: 320
+    height: 700
+
+    readonly property real gib: 1073741824
+
+    FakeModel { id: fake }
+
+    Component {
+        id: panelComponent
+        MenuBarView { model: fake }
+    }
+
+    SignalSpy { id: spy }
+
+    function snapshot(total, app, health) {
+        return fake.snapshot({ total: total, app: app, wired: 0, compressed: 0, cached: 0, health: health })
+    }
+
+    function apps(n) {
+        const list = []
+        for (let i = 1; i <= n; ++i)
+            list.push({ id: i, name: "App " + i, icon: "", bytes: (100 - i) * 1048576,
+                        processCount: 1, isSelf: false })
+        return list
+    }
+
+    function makePanel() {
+        const panel = createTemporaryObject(panelComponent, testCase)
+        verify(panel)
+        return panel
+    }
+
+    function shown(panel, name) {
+        return findChild(panel, name)
+    }
+
+    function rowIds(panel) {
+        const list = shown(panel, "topApps")
+        const ids = []
+        for (let i = 0; i < list.count; ++i)
+            ids.push(list.rowAt(i).usage.id)
+        return list.visible ? ids : []
+    }
+
+    function init() {
+        fake.snap = snapshot(16 * gib, 8 * gib, "good")
+        fake.apps = []
+        fake.lastFreed = undefined
+    }
+
+    function test_isExactly320Wide() {
+        const panel = makePanel()
+        compare(panel.width, 320)
+        fake.apps = apps(4)
+        fake.apps[0].name = "An application with a name far too long to fit in the panel"
+        fake.apps = fake.apps.slice()
+        compare(panel.width, 320)
+    }
+
+    function test_emptyListShowsNoTopApps() {
+        const panel = makePanel()
+        verify(!shown(panel, "topAppsHeading").visible)
+        verify(!shown(panel, "topAppsDivider").visible)
+        compare(rowIds(panel), [])
+        verify(shown(panel, "footerDivider").visible)
+        verify(shown(panel, "openButton").visible)
+    }
+
+    function test_showsTheFourHeaviestApps_data() {
+        return [
+            { tag: "two apps", n: 2, ids: [1, 2] },
+            { tag: "ten apps", n: 10, ids: [1, 2, 3, 4] }
+        ]
+    }
+    function test_showsTheFourHeaviestApps(data) {
+        fake.apps = apps(data.n)
+        const panel = makePanel()
+        compare(shown(panel, "topAppsHeading").text, "TOP APPS")
+        verify(shown(panel, "topAppsHeading").visible)
+        verify(shown(panel, "topAppsDivider").visible)
+        compare(rowIds(panel), data.ids)
+    }
+
+    function test_header_data() {
+        return [
+            { tag: "no memory reported", snap: snapshot(0, 0, "good"), percent: "0%",
+              fraction: 0, amounts: "0 MB of 0 MB used", status: "Running smoothly" },
+            // The parts say nothing is used: only the model's own values can show 63 %.
+            { tag: "the model's derived values",
+              snap: fake.snapshot({ total: 16 * gib, app: 0, wired: 0, compressed: 0, health: "tight",
+                                    usedBytes: 10 * gib, usedPct: 62.5, percent: 63 }),
+              percent: "63%", fraction: 0.625, amounts: "10 GB of 16 GB used", status: "Getting full" },
+            { tag: "critical", snap: snapshot(125 * gib, 78 * gib, "critical"), percent: "62%",
+              fraction: 0.624, amounts: "78 GB of 125 GB used", status: "Almost out of memory" }
+        ]
+    }
+    function test_header(data) {
+        fake.snap = data.snap
+        const panel = makePanel()
+        compare(shown(panel, "percentText").text, data.percent)
+        fuzzyCompare(shown(panel, "gauge").fraction, data.fraction, 1e-9)
+        compare(shown(panel, "gauge").Accessible.name, "Memory used " + data.percent)
+        compare(shown(panel, "gauge").color, Shared.Palette.healthColor(data.snap.health))
+        compare(shown(panel, "amountsText").text, data.amounts)
+        compare(shown(panel, "statusText").text, data.status)
+    }
+
+    function test_resultLineReportsPressureWhileMemoryIsTight() {
+        fake.snap = snapshot(16 * gib, 14 * gib, "tight")
+        fake.lastFreed = 0
+        const panel = makePanel()
+        compare(shown(panel, "resultLine").text, "Nothing spare — quit an app to make room")
+    }
+
+    // The right edge, in panel coordinates, of the widest painted text under `item`.
+    function textRightEdge(panel, item) {
+        let edge = 0
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            if (child.contentWidth !== undefined && child.text)
+                edge = Math.max(edge, child.mapToItem(panel, child.contentWidth, 0).x)
+            edge = Math.max(edge, textRightEdge(panel, child))
+        }
+        return edge
+    }
+
+    function test_longResultStaysInsideThePanel() {
+        fake.snap = snapshot(16 * gib, 14 * gib, "critical")
+        fake.lastFreed = 0
+        const panel = makePanel()
+        const line = shown(panel, "resultLine")
+        tryVerify(() => textRightEdge(panel, line) > 0)
+        verify(textRightEdge(panel, line) <= panel.width - 16)
+        verify(line.mapToItem(panel, 0, 0).x < panel.width / 2)   // leading, beside the gauge
+    }
+
+    function test_footerButtons_data() {
+        return [
+            { tag: "Open Lumora", button: "openButton", signal: "openMainWindowRequested" },
+            { tag: "Quit", button: "quitButton", signal: "quitRequested" }
+        ]
+    }
+    function test_footerButtons(data) {
+        const panel = makePanel()
+        spy.clear()
+        spy.target = panel
+        spy.signalName = data.signal
+        waitForRendering(panel)
+        compare(shown(panel, data.button).text, data.tag)
+        mouseClick(shown(panel, data.button))
+        compare(spy.count, 1)
+    }
+}

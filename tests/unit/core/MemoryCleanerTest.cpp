@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/MemoryCleaner.h"
+
+namespace {
+
+constexpr int64_t MiB = int64_t{1} << 20;
+constexpr int64_t GiB = int64_t{1} << 30;
+
+// A snapshot whose used bytes are all `app`.
+MemorySnapshot memory(int64_t total, int64_t used, int64_t cached, long pressure = 1, int64_t swap = 0,
+    int64_t compressed = 0)
+{
+    MemorySnapshot snapshot;
+    snapshot.total = total;
+    snapshot.app = used - compressed;
+    snapshot.compressed = compressed;
+    snapshot.cached = cached;
+    snapshot.swapUsed = swap;
+    snapshot.pressureLevel = pressure;
+    return snapshot;
+}
+
+// Plays the system for one run: fixed readings before, during and after the
+// allocation phase, a scripted clock, and a log of what the cleaner did.
+struct FakeSystem {
+    MemorySnapshot start;
+    MemorySnapshot during;
+    MemorySnapshot end;
+    int failingAllocation = 0;  // 1-based; 0 when every allocation succeeds
+    std::vector<double> clock{0.0};  // successive readings; the last one repeats
+
+    int allocations = 0;
+    int held = 0;
+    bool released = false;
+    size_t clockReads = 0;
+    std::vector<double> progress{};
+    std::vector<double> sleeps{};
+    std::vector<std::string> log{};
+
+    MemoryCleaner::System system()
+    {
+        return {
+            .read = [this] {
+                log.push_back("read");
+                return log.size() == 1 ? start : released ? end : during;
+            },
+            .allocateChunk = [this] {
+                const bool ok = ++allocations != failingAllocation;
+                held += ok;
+                log.push_back(ok ? "allocate" : "allocate fails");
+                return ok;
+            },
+            .releaseAll = [this] {
+                released = true;
+                log.push_back("release " + std::to_string(held));
+            },
+            .seconds = [this] { return clock[std::min(clockReads++, clock.size() - 1)]; },
+            .sleep = [this](double seconds) {
+                sleeps.push_back(seconds);
+                log.push_back("sleep");
+            },
+        };
+    }
+
+    int64_t run()
+    {
+        return MemoryCleaner::run(system(), [this](double fraction) {
+            progress.push_back(fraction);
+            log.push_back("progress");
+        });
+    }
+};
+
+struct StopCase {
+    const char* name;
+    MemorySnapshot start;
+    MemorySnapshot during;
+    int failingAllocation;
+    std::vector<double> clock;
+    int chunks;
+    std::vector<double> progress{};
+};
+
+// 256 MiB total, all of it cached: the target is half of it, 128 MiB, two chunks.
+const MemorySnapshot roomy = memory(256 * MiB, 0, 256 * MiB);
+
+const StopCase stopCases[] = {
+    {"PressureWarningAtStart", memory(256 * MiB, 0, 256 * MiB, 2), roomy, 0, {0}, 0, {1.0}},
+    {"PressureCriticalAtStart", memory(256 * MiB, 0, 256 * MiB, 4), roomy, 0, {0}, 0, {1.0}},
+    {"NothingReclaimable", memory(256 * MiB, 256 * MiB, 0), roomy, 0, {0}, 0, {1.0}},
+    // 0.85 × 2 bytes truncates to a target of 1 byte.
+    {"TargetOneByte", memory(256 * MiB, 256 * MiB - 2, 2), roomy, 0, {0}, 1, {1.0, 1.0}},
+    // Half of 200 MiB caps the target at 100 MiB.
+    {"Target100MiB", memory(200 * MiB, 0, 200 * MiB), roomy, 0, {0}, 2, {0.64, 1.0, 1.0}},
+    {"Target128MiB", roomy, roomy, 0, {0}, 2, {0.5, 1.0, 1.0}},
+    {"PressureRisesDuringRun", roomy, memory(256 * MiB, 0, 256 * MiB, 2), 0, {0}, 1, {0.5, 1.0}},
+    {"SwapGrowsExactlyByLimit", roomy, memory(256 * MiB, 0, 256 * MiB, 1, 128 * MiB), 0, {0}, 2,
+        {0.5, 1.0, 1.0}},
+    {"SwapGrowsByOneByteMore", roomy, memory(256 * MiB, 0, 256 * MiB, 1, 128 * MiB + 1), 0, {0}, 1,
+        {0.5, 1.0}},
+    {"SwapAndCompressedGrowByOneByteMore", roomy,
+        memory(256 * MiB, 64 * MiB + 1, 192 * MiB, 1, 64 * MiB, 64 * MiB + 1), 0, {0}, 1, {0.5, 1.0}},
+    {"ElapsedExactlyTimeLimit", roomy, roomy, 0, {1000.0, 1020.0}, 2, {0.5, 1.0, 1.0}},
+    {"ElapsedPastTimeLimit", roomy, roomy, 0, {1000.0, 1020.001}, 1, {0.5, 1.0}},
+    {"FirstAllocationFails", roomy, roomy, 1, {0}, 0, {1.0}},
+    {"SecondAllocationFails", roomy, roomy, 2, {0}, 1, {0.5, 1.0}},
+};
+
+class MemoryCleanerStops : public testing::TestWithParam<StopCase> {};
+
+TEST_P(MemoryCleanerStops, AllocatesReportsAndPausesAsTheRulesSay)
+{
+    const StopCase& c = GetParam();
+    FakeSystem fake{.start = c.start, .during = c.during, .end = c.start, .failingAllocation = c.failingAllocation,
+        .clock = c.clock};
+
+    fake.run();
+
+    EXPECT_EQ(fake.held, c.chunks);
+    EXPECT_TRUE(fake.released);
+    ASSERT_EQ(fake.progress.size(), c.progress.size());
+    for (size_t i = 0; i < c.progress.size(); ++i)
+        EXPECT_DOUBLE_EQ(fake.progress[i], c.progress[i]) << "report " << i;
+    EXPECT_EQ(fake.sleeps, c.chunks > 0 ? std::vector<double>{0.8} : std::vector<double>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MemoryCleanerStops, testing::ValuesIn(stopCases),
+    [](const testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+
+TEST(MemoryCleaner, ReleasesAllAtOnceBeforeTheLastReportThenPausesAndMeasures)
+{
+    FakeSystem fake{.start = roomy, .during = roomy, .end = roomy, .failingAllocation = 2};
+    fake.run();
+    EXPECT_EQ(fake.log, (std::vector<std::string>{"read", "allocate", "progress", "read", "allocate fails",
+                            "release 1", "progress", "sleep", "read"}));
+}
+
+TEST(MemoryCleaner, NothingAllocatedReturnsAtOnceWithoutFinalReading)
+{
+    FakeSystem fake{.start = memory(256 * MiB, 0, 256 * MiB, 2), .during = roomy, .end = memory(256 * MiB, 0, 0)};
+    EXPECT_EQ(fake.run(), 0);
+    EXPECT_EQ(fake.log, (std::vector<std::string>{"read", "release 0", "progress"}));
+}
+
+// 16 GiB total, 6 + 2 + 1 GiB used, 4 GiB cached: a target of 6,388,763,852 bytes.
+TEST(MemoryCleaner, WorkedExampleHolds96ChunksAndNeverMoreThanTargetPlusOneChunk)
+{
+    MemorySnapshot start;
+    start.total = 16 * GiB;
+    start.app = 6 * GiB;
+    start.wired = 2 * GiB;
+    start.compressed = 1 * GiB;
+    start.cached = 4 * GiB;
+    FakeSystem fake{.start = start, .during = start, .end = start};
+
+    fake.run();
+
+    EXPECT_EQ(fake.held, 96);
+    EXPECT_LT(fake.held * MemoryCleaner::chunkBytes, 6'388'763'852 + MemoryCleaner::chunkBytes);
+    ASSERT_EQ(fake.progress.size(), 97u);
+    EXPECT_NEAR(fake.progress[0], 0.0105, 0.0001);
+    EXPECT_NEAR(fake.progress[94], 0.998, 0.001);
+    EXPECT_LT(fake.progress[94], 1.0);
+    EXPECT_EQ(fake.progress[95], 1.0);
+    EXPECT_EQ(fake.progress[96], 1.0);
+}
+
+struct ResultCase {
+    const char* name;
+    MemorySnapshot end;
+    int64_t freed;
+};
+
+// The run starts at 16 GiB total, 8 GiB used, 4 GiB cached: 4 GiB free.
+const MemorySnapshot before = memory(16 * GiB, 8 * GiB, 4 * GiB);
+
+const ResultCase resultCases[] = {
+    // Used fell 500 MiB, free rose 1 GiB: the larger gain counts.
+    {"FreeRoseMoreThanUsedFell", memory(16 * GiB, 8 * GiB - 500 * MiB, 3 * GiB + 500 * MiB), GiB},
+    // Used fell 1 GiB into cache: free unchanged.
+    {"UsedFellIntoCache", memory(16 * GiB, 7 * GiB, 5 * GiB), GiB},
+    {"UsedRoseFreeFell", memory(16 * GiB, 9 * GiB, 4 * GiB), 0},
+    {"Unchanged", before, 0},
+};
+
+class MemoryCleanerResult : public testing::TestWithParam<ResultCase> {};
+
+TEST_P(MemoryCleanerResult, IsTheLargerGainAndNeverNegative)
+{
+    FakeSystem fake{.start = before, .during = memory(16 * GiB, 8 * GiB, 4 * GiB, 2), .end = GetParam().end};
+    EXPECT_EQ(fake.run(), GetParam().freed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MemoryCleanerResult, testing::ValuesIn(resultCases),
+    [](const testing::TestParamInfo<ResultCase>& info) { return info.param.name; });
+
+}  // namespace

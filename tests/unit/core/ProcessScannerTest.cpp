@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/AppUsagePrinters.h"
+#include "support/FakeAppDirectory.h"
+#include "core/ProcessOwners.h"
+#include "core/ProcessScanner.h"
+
+namespace {
+
+constexpr int64_t MiB = 1024 * 1024;
+constexpr uint32_t kUser = 1000;
+
+struct Proc {
+    int32_t pid;
+    int32_t parent;
+    std::string unit = {};
+    uint64_t start = 100;
+    uint32_t uid = kUser;
+    int32_t session = 0;  // 0: not a session leader
+    bool userManager = false;
+    int64_t footprint = MiB;
+};
+
+std::vector<ProcessRecord> records(const std::vector<Proc>& procs)
+{
+    std::vector<ProcessRecord> out;
+    for (const Proc& p : procs) {
+        ProcessRecord r;
+        r.handle = {p.pid, p.start, p.uid};
+        r.parent = p.parent;
+        r.session = p.session ? p.session : 1;
+        r.footprint = p.footprint;
+        r.appUnit = p.unit;
+        r.userManager = p.userManager;
+        out.push_back(r);
+    }
+    return out;
+}
+
+TEST(ProcessOwnersTest, Rules)
+{
+    struct Case {
+        const char* what;
+        std::vector<Proc> procs;
+        std::map<int32_t, std::string> apps;  // pid -> entry
+        std::map<int32_t, int32_t> owners;    // pid -> expected owner
+    };
+    const Case cases[] = {
+        {"a unit belongs to its oldest process, not its lowest pid",
+         {{10, 1, "u", 30}, {12, 10, "u", 10}, {11, 10, "u", 20}, {13, 1, "other", 5}},
+         {},
+         {{10, 12}, {11, 12}, {12, 12}, {13, 13}}},
+        {"equal start times in a unit: the lower pid",
+         {{21, 1, "u", 50}, {20, 1, "u", 50}},
+         {},
+         {{20, 20}, {21, 20}}},
+        {"the nearest application ancestor",
+         {{30, 1}, {31, 30}, {32, 31}, {33, 32}, {34, 33}},
+         {{31, "term"}, {33, "editor"}},
+         {{30, 30}, {31, 31}, {32, 31}, {33, 33}, {34, 33}}},
+        {"helpers of the same application climb to its first process",
+         {{40, 1}, {41, 40}, {42, 41}, {43, 42}, {44, 43}},
+         {{41, "browser"}, {42, "browser"}, {43, "browser"}, {44, "other"}},
+         {{41, 41}, {42, 41}, {43, 41}, {44, 44}}},
+        {"no application above: itself",
+         {{50, 1}, {51, 50}},
+         {{1, "init"}},
+         {{50, 50}, {51, 51}}},
+        {"another user's application is not looked at",
+         {{60, 1, "", 100, 0}, {61, 60}},
+         {{60, "root-app"}},
+         {{61, 61}}},
+        {"the search stops at the user's service manager",
+         {{70, 1, "", 100, kUser, 70, true}, {71, 70}},
+         {{70, "manager"}},
+         {{70, 70}, {71, 71}}},
+        {"the search stops at the login session leader, not at a terminal's shell",
+         {{80, 1, "", 100, 0}, {81, 80, "", 100, kUser, 81}, {82, 81}, {90, 81}, {91, 90, "", 100, kUser, 91}, {92, 91}},
+         {{81, "session"}, {90, "term"}},
+         {{81, 81}, {82, 82}, {91, 90}, {92, 90}}},
+        {"an application ancestor in a unit hands over to the unit's owner",
+         {{100, 1, "v", 10}, {101, 100, "v", 20}, {102, 101}},
+         {{100, "app"}, {101, "app"}},
+         {{102, 100}}},
+        {"a parent loop from reused pids ends",
+         {{110, 111}, {111, 110}},
+         {},
+         {{110, 110}, {111, 111}}},
+        {"a parent that is gone",
+         {{130, 9999}},
+         {},
+         {{130, 130}}},
+    };
+    for (const Case& c : cases) {
+        FakeAppDirectory directory;
+        for (const auto& [pid, entry] : c.apps)
+            directory.add(pid, entry);
+        const std::vector<ProcessRecord> processes = records(c.procs);
+        ProcessOwners owners(processes, directory);
+        for (const auto& [pid, owner] : c.owners) {
+            auto it = std::find_if(processes.begin(), processes.end(),
+                                   [pid = pid](const ProcessRecord& r) { return r.handle.pid == pid; });
+            ASSERT_NE(it, processes.end());
+            EXPECT_EQ(owners.ownerOf(*it), owner) << c.what << ": pid " << pid;
+        }
+    }
+}
+
+TEST(ProcessOwnersTest, ParentLoopWithinOneApplicationEnds)
+{
+    FakeAppDirectory directory;
+    directory.add(120, "app");
+    directory.add(121, "app");
+    const std::vector<ProcessRecord> processes = records({{120, 121}, {121, 120}});
+    ProcessOwners owners(processes, directory);
+    const int32_t owner = owners.ownerOf(processes[0]);
+    EXPECT_TRUE(owner == 120 || owner == 121) << owner;
+}
+
+TEST(ProcessOwnersTest, AsksTheDirectoryOncePerProcess)
+{
+    FakeAppDirectory directory;
+    directory.add(1, "init");
+    const std::vector<ProcessRecord> processes = records({{10, 1}, {11, 10}, {12, 10}, {13, 12}});
+    ProcessOwners owners(processes, directory);
+    for (const ProcessRecord& p : processes)
+        owners.ownerOf(p);
+    std::sort(directory.asked.begin(), directory.asked.end());
+    EXPECT_EQ(directory.asked, (std::vector<int32_t>{10, 11, 12, 13}));
+}
+
+TEST(ProcessScannerTest, FootprintsSumPerOwner)
+{
+    FakeAppDirectory directory;
+    directory.add(10, "app");
+    const std::vector<ProcessRecord> processes = records({
+        {10, 1, "", 100, kUser, 0, false, 50 * MiB},
+        {11, 10, "", 100, kUser, 0, false, 7 * MiB},
+        {12, 10, "", 100, kUser, 0, false, 0},  // counts, adds nothing
+        {20, 1, "", 100, kUser, 0, false, 3 * MiB},
+    });
+    const FootprintsByOwner expected = {{10, {57 * MiB, 3}}, {20, {3 * MiB, 1}}};
+    EXPECT_EQ(ProcessScanner::footprintsByOwner(processes, directory), expected);
+    EXPECT_TRUE(ProcessScanner::footprintsByOwner({}, directory).empty());
+}
+
+TEST(ProcessScannerTest, AppsAboveTheFloorOnly)
+{
+    FakeAppDirectory directory;
+    for (int32_t pid : {1, 2, 3, 4})
+        directory.add(pid, "app" + std::to_string(pid), "App " + std::to_string(pid));
+    const FootprintsByOwner footprints = {
+        {1, {31'457'280, 1}},  // exactly 30 MiB: left out
+        {2, {31'457'281, 2}},
+        {3, {0, 1}},
+        {4, {1, 1}},
+    };
+    const std::vector<AppUsage> apps = ProcessScanner::apps(footprints, directory);
+    ASSERT_EQ(apps.size(), 1u);
+    EXPECT_EQ(apps[0].id, 2);
+    EXPECT_EQ(apps[0].bytes, 31'457'281);
+    EXPECT_EQ(directory.asked, std::vector<int32_t>{2}) << "owners below the floor are never looked up";
+}
+
+TEST(ProcessScannerTest, AppRecordCarriesTheDirectoryAnswer)
+{
+    FakeAppDirectory directory;
+    directory.add(7, "editor.desktop", "Editor", "/usr/share/pixmaps/editor.png");
+    const std::vector<AppUsage> apps = ProcessScanner::apps({{7, {40 * MiB, 4}}}, directory);
+    ASSERT_EQ(apps.size(), 1u);
+    const AppUsage& app = apps[0];
+    EXPECT_EQ(app.id, 7);
+    EXPECT_EQ(app.name, "Editor");
+    EXPECT_EQ(app.icon, "/usr/share/pixmaps/editor.png");
+    EXPECT_EQ(app.bytes, 40 * MiB);
+    EXPECT_EQ(app.processCount, 4);
+    EXPECT_EQ(app.app, (ProcessHandle{7, 1007, 1000}));
+    EXPECT_FALSE(app.lastUsed);
+    EXPECT_TRUE(app.seenInUse);
+}
+
+TEST(ProcessScannerTest, NonApplicationsAndNamelessAreLeftOut)
+{
+    FakeAppDirectory directory;
+    directory.add(1, "a", "Named");
+    directory.add(2, "b", "");
+    const FootprintsByOwner footprints = {{1, {40 * MiB, 1}}, {2, {50 * MiB, 1}}, {3, {60 * MiB, 1}}};
+    const std::vector<AppUsage> apps = ProcessScanner::apps(footprints, directory);
+    ASSERT_EQ(apps.size(), 1u);
+    EXPECT_EQ(apps[0].name, "Named");
+}
+
+TEST(ProcessScannerTest, HeaviestFirstWithTiesTogetherAndNoLimit)
+{
+    FakeAppDirectory directory;
+    FootprintsByOwner footprints;
+    for (int32_t pid = 1; pid <= 30; ++pid) {
+        directory.add(pid, "app" + std::to_string(pid));
+        footprints[pid] = {(100 + pid % 10) * MiB, 1};  // three owners share each size
+    }
+    const std::vector<AppUsage> apps = ProcessScanner::apps(footprints, directory);
+    ASSERT_EQ(apps.size(), 30u);
+    for (size_t i = 1; i < apps.size(); ++i)
+        EXPECT_GE(apps[i - 1].bytes, apps[i].bytes);
+    std::vector<int32_t> ids;
+    for (const AppUsage& app : apps)
+        ids.push_back(app.id);
+    std::sort(ids.begin(), ids.end());
+    for (int32_t pid = 1; pid <= 30; ++pid)
+        EXPECT_EQ(ids[static_cast<size_t>(pid - 1)], pid);
+}
+
+TEST(ProcessScannerTest, NoFootprintsNoApps)
+{
+    FakeAppDirectory directory;
+    EXPECT_TRUE(ProcessScanner::apps({}, directory).empty());
+}
+
+}  // namespace

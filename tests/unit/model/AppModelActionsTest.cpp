@@ -1,0 +1,224 @@
+#include "support/ModelTestSupport.h"
+
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
+#include <string>
+#include <sys/resource.h>
+
+#include "model/HistoryCodec.h"
+
+namespace {
+
+using ActionsTest = ModelTest;
+
+AppUsage app(qint64 pid, int64_t bytes, const std::string& name)
+{
+    AppUsage usage;
+    usage.id = int32_t(pid);
+    usage.name = name;
+    usage.icon = "org.example." + name;
+    usage.bytes = bytes;
+    usage.processCount = 2;
+    usage.app = {int32_t(pid), uint64_t(pid) * 10, 1000};
+    return usage;
+}
+
+TEST_F(ActionsTest, ScanResultReplacesTheListWhole)
+{
+    scanResult = {app(41, 900, "Editor"), app(QCoreApplication::applicationPid(), 300, "Lumora")};
+    const auto model = start();
+    EXPECT_TRUE(model->apps().isEmpty());  // until the first scan is in
+    ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+    const QVariantList apps = model->apps();
+    ASSERT_EQ(apps.size(), 2);
+    EXPECT_EQ(apps[0].toMap(), (QVariantMap{{"id", 41},
+                                            {"name", "Editor"},
+                                            {"icon", "org.example.Editor"},
+                                            {"bytes", qint64(900)},
+                                            {"processCount", qint64(2)},
+                                            {"isSelf", false}}));
+    EXPECT_TRUE(apps[1].toMap().value("isSelf").toBool());
+
+    scanResult = {};
+    tickAt(*model, 2);
+    tickAt(*model, 4);
+    ASSERT_TRUE(processEventsUntil([&] { return published == 2; }));
+    EXPECT_TRUE(model->apps().isEmpty());
+}
+
+TEST_F(ActionsTest, SlowScanMakesEvenTicksSkipTheirs)
+{
+    const auto model = start();  // tick 0 starts a scan; its result stays out until events run
+    for (int tick = 1; tick <= 5; ++tick)
+        tickAt(*model, 2.0 * tick);  // ticks 2 and 4 find it in flight
+    AppModelInspector::waitForScans(*model);
+    EXPECT_EQ(walks, 1);
+    ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+    tickAt(*model, 12);  // tick 6, the first even tick after the scan completed
+    AppModelInspector::waitForScans(*model);
+    EXPECT_EQ(walks, 2);
+}
+
+TEST_F(ActionsTest, AppsAreScannedOnlyWhileAWindowShowsThem)
+{
+    const auto model = start();  // tick 0 scans
+    AppModelInspector::waitForScans(*model);
+    ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+    model->setAppsWatched(false);
+    for (int tick = 1; tick <= 4; ++tick)
+        tickAt(*model, 2.0 * tick);
+    AppModelInspector::waitForScans(*model);
+    EXPECT_EQ(walks, 1) << "even ticks scan nothing while no window shows the list";
+
+    model->setAppsWatched(true);
+    AppModelInspector::waitForScans(*model);
+    EXPECT_EQ(walks, 2) << "showing the list scans at once";
+    ASSERT_TRUE(processEventsUntil([&] { return published == 2; }));
+    tickAt(*model, 10);  // tick 5, odd
+    tickAt(*model, 12);  // tick 6, even: the schedule goes on
+    AppModelInspector::waitForScans(*model);
+    EXPECT_EQ(walks, 3);
+}
+
+TEST_F(ActionsTest, BackgroundWorkRunsOffTheGuiThreadAtItsPriority)
+{
+    QThread* const gui = QThread::currentThread();
+    const int guiNice = getpriority(PRIO_PROCESS, 0);
+    std::atomic<int> scanNice = -100;
+    std::atomic<int> cleanNice = -100;
+    std::atomic<bool> scanOnGui = true;
+    std::atomic<bool> cleanOnGui = true;
+    ModelServices services = fakes();
+    services.walkProcesses = [&] {
+        scanNice = getpriority(PRIO_PROCESS, 0);
+        scanOnGui = QThread::currentThread() == gui;
+        return FootprintsByOwner{};
+    };
+    services.runCleaner = [&](const std::function<void(double)>& progress) {
+        cleanNice = getpriority(PRIO_PROCESS, 0);
+        cleanOnGui = QThread::currentThread() == gui;
+        progress(1.0);
+        return int64_t(0);
+    };
+    const auto model = start(services);
+    model->clean();
+    ASSERT_TRUE(processEventsUntil([&] { return published == 1 && !model->isCleaning(); }));
+    EXPECT_FALSE(scanOnGui);
+    EXPECT_FALSE(cleanOnGui);
+    EXPECT_GE(scanNice, 10);
+    EXPECT_EQ(cleanNice, guiNice);
+}
+
+TEST_F(ActionsTest, CleanRunsOnceAndPublishesInOrder)
+{
+    QSemaphore go;
+    std::atomic<int> runs = 0;
+    constexpr int64_t kFreed = int64_t(3) << 30;
+    ModelServices services = fakes();
+    services.runCleaner = [&](const std::function<void(double)>& progress) {
+        ++runs;
+        go.acquire();
+        for (double fraction : {0.25, 0.5, 1.0})
+            progress(fraction);
+        return kFreed;
+    };
+    const auto model = start(services);
+    const auto releaseCleaner = qScopeGuard([&] { go.release(); });
+
+    std::vector<std::string> events;
+    const auto note = [&](const std::string& event) {
+        events.push_back(event + (model->lastFreed().isValid() ? " lastFreed" : ""));
+    };
+    QObject::connect(model.get(), &AppModel::progressChanged,
+                     [&] { note("progress " + std::to_string(model->progress())); });
+    QObject::connect(model.get(), &AppModel::isCleaningChanged,
+                     [&] { note(model->isCleaning() ? "cleaning" : "done"); });
+    QObject::connect(model.get(), &AppModel::snapChanged,
+                     [&] { note("snap " + model->snap().value("percent").toString().toStdString()); });
+    QObject::connect(model.get(), &AppModel::cleanupsChanged, [&] { note("cleanups"); });
+
+    model->clean();
+    EXPECT_TRUE(model->isCleaning());
+    model->clean();  // a second press while it runs
+    used = 300;
+    go.release();
+    ASSERT_TRUE(processEventsUntil([&] { return !model->isCleaning(); }));
+
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "cleaning", "progress 0.000000", "progress 0.250000", "progress 0.500000",
+                          "progress 1.000000", "snap 30", "cleanups", "done lastFreed"}));
+    EXPECT_EQ(model->lastFreed(), QVariant(qint64(kFreed)));
+    EXPECT_EQ(model->progress(), 1.0);
+    const QList<Cleanup> expected{{kStart, kFreed}};
+    EXPECT_EQ(HistoryCodec::decodeCleanups(*stored("cleanups")), expected);
+    EXPECT_EQ(model->cleanups().size(), 1);
+}
+
+TEST_F(ActionsTest, CleanupsTrimTheOldestPastFiveHundred)
+{
+    struct Case { int restored; int64_t freed; int kept; bool oldestDropped; };
+    for (const Case c : {Case{499, 0, 500, false}, Case{500, 7, 500, true}, Case{700, 7, 700, true}}) {
+        useFreshStore();
+        QList<Cleanup> restored;
+        for (int i = 0; i < c.restored; ++i)
+            restored.append({kStart - 100000 + i, i + 1});
+        store("cleanups", *HistoryCodec::encode(restored));
+        ModelServices services = fakes();
+        services.runCleaner = [freed = c.freed](const std::function<void(double)>& progress) {
+            progress(1.0);
+            return freed;
+        };
+        const auto model = start(services);
+        model->clean();
+        ASSERT_TRUE(processEventsUntil([&] { return !model->isCleaning(); }));
+
+        QList<Cleanup> expected = restored;
+        expected.append({kStart, c.freed});
+        if (c.oldestDropped)
+            expected.removeFirst();
+        EXPECT_EQ(HistoryCodec::decodeCleanups(*stored("cleanups")), expected) << c.restored;
+        EXPECT_EQ(model->cleanups().size(), c.kept) << c.restored;
+        EXPECT_EQ(model->lastFreed(), QVariant(qint64(c.freed))) << c.restored;
+        EXPECT_EQ(model->bestCleanup(), c.restored) << c.restored;
+    }
+}
+
+TEST_F(ActionsTest, QuitAndForceQuitAskTheAppThenRefreshAfterTheirWait)
+{
+    struct Case {
+        const char* name;
+        void (AppModel::*action)(int);
+        std::vector<ProcessHandle> ModelTest::*calls;
+    };
+    const Case cases[] = {{"quit", &AppModel::quit, &ModelTest::quits},
+                          {"forceQuit", &AppModel::forceQuit, &ModelTest::forceQuits}};
+    for (const Case& c : cases) {
+        published = 0;
+        scanResult = {app(41, 900, "Editor"), app(42, 800, "Viewer")};
+        const auto model = start();
+        ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+
+        (model.get()->*c.action)(999);  // no such row
+        EXPECT_TRUE((this->*c.calls).empty()) << c.name;
+
+        (model.get()->*c.action)(42);
+        EXPECT_EQ(this->*c.calls, std::vector<ProcessHandle>{scanResult[1].app}) << c.name;
+        EXPECT_FALSE(AppModelInspector::scanning(*model)) << c.name;  // the refresh waits
+        EXPECT_TRUE(processEventsUntil([&] { return published == 2; })) << c.name;
+        (this->*c.calls).clear();
+    }
+}
+
+TEST_F(ActionsTest, ShowActsOnTheRowsApp)
+{
+    scanResult = {app(41, 900, "Editor")};
+    const auto model = start();
+    ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+    model->show(999);
+    model->show(41);
+    EXPECT_EQ(shows, std::vector<ProcessHandle>{scanResult[0].app});
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <sys/sysinfo.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/linux/memory/LinuxMemoryReader.h"
+#include "core/MemoryReader.h"
+
+static void PrintTo(const MemoryCounters& c, std::ostream* out)
+{
+    const auto optional = [](const auto& value) {
+        return value ? std::to_string(*value) : std::string("absent");
+    };
+    *out << "{memTotal " << c.memTotal << ", memFree " << c.memFree
+         << ", memAvailable " << optional(c.memAvailable) << ", anonPages " << c.anonPages
+         << ", shmem " << c.shmem << ", activeFile " << c.activeFile << ", inactiveFile "
+         << c.inactiveFile << ", kReclaimable " << optional(c.kReclaimable) << ", sReclaimable "
+         << c.sReclaimable << ", zswap " << c.zswap << ", zswapped " << c.zswapped << ", zramUsed "
+         << c.zramUsed << ", diskSwapUsed " << c.diskSwapUsed << ", someAvg10 "
+         << optional(c.someAvg10) << ", fullAvg10 " << optional(c.fullAvg10) << "}";
+}
+
+namespace {
+
+constexpr int64_t kB(int64_t kibibytes) { return kibibytes * 1024; }
+
+MemoryCounters readFixture(const std::string& name)
+{
+    const std::string root = std::string(LUMORA_PLATFORM_TESTS "/memory/fixtures") + "/" + name;
+    return readMemoryCounters(root.c_str(), (root + "/sys").c_str());
+}
+
+struct FixtureCase {
+    const char* name;
+    MemoryCounters counters;
+    long pressureLevel;
+    bool partsAddUp;  // app + wired + compressed + cached + MemFree = MemTotal
+};
+
+const FixtureCase kFixtureCases[] = {
+    {"proc-real",
+     {.memTotal = kB(24683536), .memFree = kB(20775244), .memAvailable = kB(21432572),
+      .anonPages = kB(2844168), .shmem = kB(12712), .activeFile = kB(438076),
+      .inactiveFile = kB(389456), .kReclaimable = kB(97684), .sReclaimable = kB(97684),
+      .someAvg10 = 0.0, .fullAvg10 = 0.0},
+     1, true},
+    {"proc-no-kreclaimable",
+     {.memTotal = kB(8038452), .memFree = kB(412336), .memAvailable = kB(5213724),
+      .anonPages = kB(2125632), .shmem = kB(203956), .activeFile = kB(2551584),
+      .inactiveFile = kB(2204128), .sReclaimable = kB(337492), .diskSwapUsed = kB(12800)},
+     1, true},
+    {"proc-no-zswap",
+     {.memTotal = kB(16247560), .memFree = kB(1203344), .memAvailable = kB(7204112),
+      .anonPages = kB(6933220), .shmem = kB(812440), .activeFile = kB(4102332),
+      .inactiveFile = kB(2480756), .kReclaimable = kB(498612), .sReclaimable = kB(431980),
+      .diskSwapUsed = kB(524288), .someAvg10 = 12.34, .fullAvg10 = 3.10},
+     2, true},
+    {"proc-zram-and-disk",  // zram0 is swap, zram1 is not: both hold RAM
+     {.memTotal = kB(32594452), .memFree = kB(2876540), .memAvailable = kB(9120332),
+      .anonPages = kB(17203448), .shmem = kB(1502388), .activeFile = kB(3204556),
+      .inactiveFile = kB(2950212), .kReclaimable = kB(612340), .sReclaimable = kB(501228),
+      .zramUsed = 2516582400 + 23068672, .diskSwapUsed = kB(262144 + 4096),
+      .someAvg10 = 31.02, .fullAvg10 = 10.0},
+     4, true},
+    {"proc-no-psi",  // MemAvailable just under 5 % of MemTotal
+     {.memTotal = kB(8029532), .memFree = kB(160212), .memAvailable = kB(380112),
+      .anonPages = kB(6402880), .shmem = kB(301224), .activeFile = kB(240560),
+      .inactiveFile = kB(198344), .kReclaimable = kB(101220), .sReclaimable = kB(88120),
+      .zswap = kB(254012), .zswapped = kB(901232), .diskSwapUsed = kB(1048576)},
+     4, true},
+    {"proc-no-trailing-newline",
+     {.memTotal = kB(4000000), .memFree = kB(1000000), .memAvailable = kB(2000000),
+      .anonPages = kB(1500000), .shmem = kB(100000), .activeFile = kB(500000),
+      .inactiveFile = kB(400000), .kReclaimable = kB(100000), .sReclaimable = kB(80000),
+      .zswap = kB(1024), .zswapped = kB(4096), .zramUsed = 8192, .diskSwapUsed = kB(65536),
+      .someAvg10 = 12.0, .fullAvg10 = 11.0},
+     4, true},
+    {"proc-truncated",
+     {.memTotal = kB(4000000), .memFree = kB(1000000), .someAvg10 = 0.0},
+     1, true},
+    {"proc-junk-lines",
+     {.memTotal = kB(2000000), .memFree = kB(500000), .anonPages = kB(700000),
+      .activeFile = kB(250000), .inactiveFile = kB(150000), .kReclaimable = kB(50000),
+      .zramUsed = 2048, .diskSwapUsed = kB(4096), .someAvg10 = 2.5},
+     1, true},
+    {"proc-empty", {}, 1, false},
+    {"no-such-tree", {}, 1, false},
+};
+
+TEST(MemoryReaderTest, ReadsCountersFromCapturedTrees)
+{
+    for (const FixtureCase& c : kFixtureCases) {
+        SCOPED_TRACE(c.name);
+        const MemoryCounters counters = readFixture(c.name);
+        EXPECT_EQ(counters, c.counters);
+
+        const MemorySnapshot snap = MemoryReader::read(counters);
+        EXPECT_EQ(snap.pressureLevel, c.pressureLevel);
+        if (c.partsAddUp)
+            EXPECT_EQ(snap.app + snap.wired + snap.compressed + snap.cached + counters.memFree, snap.total);
+        else
+            EXPECT_EQ(snap, MemorySnapshot{});
+    }
+}
+
+TEST(MemoryReaderTest, SnapshotFromZramAndDiskSwap)
+{
+    MemorySnapshot expected;
+    expected.total = kB(32594452);
+    expected.app = kB(17203448 + 1502388);
+    expected.cached = kB(3204556 + 2950212 + 612340);
+    expected.compressed = 2516582400 + 23068672;
+    expected.wired = kB(32594452 - 2876540) - expected.app - expected.cached - expected.compressed;
+    expected.swapUsed = kB(262144 + 4096);
+    expected.pressureLevel = 4;
+    EXPECT_EQ(MemoryReader::read(readFixture("proc-zram-and-disk")), expected);
+}
+
+TEST(MemoryReaderTest, BreakdownFromCounters)
+{
+    struct Case {
+        const char* what;
+        MemoryCounters counters;
+        int64_t app, cached, compressed, wired, swapUsed;
+    };
+    const Case cases[] = {
+        {"KReclaimable counts as cache",
+         {.memTotal = 1000, .memFree = 100, .anonPages = 300, .shmem = 50, .activeFile = 120,
+          .inactiveFile = 80, .kReclaimable = 40, .sReclaimable = 30, .zswap = 20, .zramUsed = 10},
+         350, 240, 30, 280, 0},
+        {"SReclaimable stands in for a missing KReclaimable",
+         {.memTotal = 1000, .memFree = 100, .activeFile = 100, .sReclaimable = 30},
+         0, 130, 0, 770, 0},
+        {"wired floors at 0 when the parts exceed MemTotal − MemFree",
+         {.memTotal = 1000, .memFree = 500, .anonPages = 400, .activeFile = 200},
+         400, 200, 0, 0, 0},
+        {"zswap's swapped-out pages sit in RAM, not on disk",
+         {.memTotal = 1000, .zswapped = 300, .diskSwapUsed = 500},
+         0, 0, 0, 1000, 200},
+        {"swap used floors at 0 when zswap holds more than the disk areas",
+         {.memTotal = 1000, .zswapped = 700, .diskSwapUsed = 500},
+         0, 0, 0, 1000, 0},
+        {"no MemTotal: no breakdown, swap still read",
+         {.memFree = 100, .anonPages = 300, .activeFile = 100, .zramUsed = 10, .diskSwapUsed = 500},
+         0, 0, 0, 0, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MemorySnapshot snap = MemoryReader::read(c.counters);
+        EXPECT_EQ(snap.total, c.counters.memTotal);
+        EXPECT_EQ(snap.app, c.app);
+        EXPECT_EQ(snap.cached, c.cached);
+        EXPECT_EQ(snap.compressed, c.compressed);
+        EXPECT_EQ(snap.wired, c.wired);
+        EXPECT_EQ(snap.swapUsed, c.swapUsed);
+    }
+}
+
+TEST(MemoryReaderTest, PressureLevelFromStallsAndAvailableMemory)
+{
+    struct Case {
+        std::optional<double> some, full;
+        std::optional<int64_t> available;
+        int64_t total;
+        long level;
+    };
+    const Case cases[] = {
+        {0.0, 0.0, 500, 1000, 1},
+        {9.99, 9.99, 500, 1000, 1},
+        {10.0, 9.99, 500, 1000, 2},       // some at 10 warns
+        {10.0, 10.0, 500, 1000, 4},       // full at 10 is critical
+        {0.0, 0.0, 100, 1000, 1},         // exactly 10 % available
+        {0.0, 0.0, 99, 1000, 2},          // under 10 %
+        {0.0, 0.0, 50, 1000, 2},          // exactly 5 %
+        {0.0, 0.0, 49, 1000, 4},          // under 5 %
+        {{}, {}, 49, 1000, 4},            // without PSI, MemAvailable alone
+        {{}, {}, 500, 1000, 1},
+        {50.0, {}, {}, 1000, 2},          // without MemAvailable, PSI alone
+        {{}, {}, {}, 1000, 1},            // neither source: normal
+        {{}, {}, 0, 0, 1},                // no MemTotal: the MemAvailable rules cannot apply
+    };
+    for (const Case& c : cases) {
+        MemoryCounters counters;
+        counters.someAvg10 = c.some;
+        counters.fullAvg10 = c.full;
+        counters.memAvailable = c.available;
+        counters.memTotal = c.total;
+        EXPECT_EQ(MemoryReader::read(counters).pressureLevel, c.level)
+            << "some " << c.some.value_or(-1) << " full " << c.full.value_or(-1) << " available "
+            << c.available.value_or(-1) << " of " << c.total;
+    }
+}
+
+TEST(MemoryReaderTest, ReadsTheLiveSystem)
+{
+    struct sysinfo info {};
+    ASSERT_EQ(sysinfo(&info), 0);
+    const MemorySnapshot snap = MemoryReader::read();
+    EXPECT_EQ(snap.total, static_cast<int64_t>(info.totalram) * info.mem_unit);
+    EXPECT_GT(snap.app, 0);
+    EXPECT_LE(snap.usedBytes() + snap.cached, snap.total);
+    EXPECT_GT(MemoryReader::pageSize(), 0);
+    EXPECT_EQ(MemoryReader::pageSize(), sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace

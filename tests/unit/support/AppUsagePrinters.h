@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+
+#include "core/AppUsage.h"
+
+// Readable failure messages for the scanner's records.
+inline void PrintTo(const Footprint& f, std::ostream* os)
+{
+    *os << "{bytes " << f.bytes << ", count " << f.count << "}";
+}
+
+inline void PrintTo(const ProcessHandle& h, std::ostream* os)
+{
+    *os << "{pid " << h.pid << ", start " << h.startTime << ", uid " << h.uid << "}";
+}
