@@ -80,8 +80,8 @@ struct StopCase {
     const char* name;
     MemorySnapshot start;
     MemorySnapshot during;
-    int failingAllocation;
-    std::vector<double> clock;
+    int failingAllocation = 0;  // which allocation fails; 0: none
+    std::vector<double> clock = {0};
     int chunks;
     std::vector<double> progress{};
 };
@@ -90,25 +90,36 @@ struct StopCase {
 const MemorySnapshot roomy = memory(256 * MiB, 0, 256 * MiB);
 
 const StopCase stopCases[] = {
-    {"PressureWarningAtStart", memory(256 * MiB, 0, 256 * MiB, 2), roomy, 0, {0}, 0, {1.0}},
-    {"PressureCriticalAtStart", memory(256 * MiB, 0, 256 * MiB, 4), roomy, 0, {0}, 0, {1.0}},
-    {"NothingReclaimable", memory(256 * MiB, 256 * MiB, 0), roomy, 0, {0}, 0, {1.0}},
+    {.name = "PressureWarningAtStart", .start = memory(256 * MiB, 0, 256 * MiB, 2), .during = roomy,
+        .chunks = 0, .progress = {1.0}},
+    {.name = "PressureCriticalAtStart", .start = memory(256 * MiB, 0, 256 * MiB, 4), .during = roomy,
+        .chunks = 0, .progress = {1.0}},
+    {.name = "NothingReclaimable", .start = memory(256 * MiB, 256 * MiB, 0), .during = roomy,
+        .chunks = 0, .progress = {1.0}},
     // 0.85 × 2 bytes truncates to a target of 1 byte.
-    {"TargetOneByte", memory(256 * MiB, 256 * MiB - 2, 2), roomy, 0, {0}, 1, {1.0, 1.0}},
+    {.name = "TargetOneByte", .start = memory(256 * MiB, 256 * MiB - 2, 2), .during = roomy,
+        .chunks = 1, .progress = {1.0, 1.0}},
     // Half of 200 MiB caps the target at 100 MiB.
-    {"Target100MiB", memory(200 * MiB, 0, 200 * MiB), roomy, 0, {0}, 2, {0.64, 1.0, 1.0}},
-    {"Target128MiB", roomy, roomy, 0, {0}, 2, {0.5, 1.0, 1.0}},
-    {"PressureRisesDuringRun", roomy, memory(256 * MiB, 0, 256 * MiB, 2), 0, {0}, 1, {0.5, 1.0}},
-    {"SwapGrowsExactlyByLimit", roomy, memory(256 * MiB, 0, 256 * MiB, 1, 128 * MiB), 0, {0}, 2,
-        {0.5, 1.0, 1.0}},
-    {"SwapGrowsByOneByteMore", roomy, memory(256 * MiB, 0, 256 * MiB, 1, 128 * MiB + 1), 0, {0}, 1,
-        {0.5, 1.0}},
-    {"SwapAndCompressedGrowByOneByteMore", roomy,
-        memory(256 * MiB, 64 * MiB + 1, 192 * MiB, 1, 64 * MiB, 64 * MiB + 1), 0, {0}, 1, {0.5, 1.0}},
-    {"ElapsedExactlyTimeLimit", roomy, roomy, 0, {1000.0, 1020.0}, 2, {0.5, 1.0, 1.0}},
-    {"ElapsedPastTimeLimit", roomy, roomy, 0, {1000.0, 1020.001}, 1, {0.5, 1.0}},
-    {"FirstAllocationFails", roomy, roomy, 1, {0}, 0, {1.0}},
-    {"SecondAllocationFails", roomy, roomy, 2, {0}, 1, {0.5, 1.0}},
+    {.name = "Target100MiB", .start = memory(200 * MiB, 0, 200 * MiB), .during = roomy,
+        .chunks = 2, .progress = {0.64, 1.0, 1.0}},
+    {.name = "Target128MiB", .start = roomy, .during = roomy, .chunks = 2, .progress = {0.5, 1.0, 1.0}},
+    {.name = "PressureRisesDuringRun", .start = roomy, .during = memory(256 * MiB, 0, 256 * MiB, 2),
+        .chunks = 1, .progress = {0.5, 1.0}},
+    {.name = "SwapGrowsExactlyByLimit", .start = roomy,
+        .during = memory(256 * MiB, 0, 256 * MiB, 1, 128 * MiB), .chunks = 2, .progress = {0.5, 1.0, 1.0}},
+    {.name = "SwapGrowsByOneByteMore", .start = roomy,
+        .during = memory(256 * MiB, 0, 256 * MiB, 1, 128 * MiB + 1), .chunks = 1, .progress = {0.5, 1.0}},
+    {.name = "SwapAndCompressedGrowByOneByteMore", .start = roomy,
+        .during = memory(256 * MiB, 64 * MiB + 1, 192 * MiB, 1, 64 * MiB, 64 * MiB + 1),
+        .chunks = 1, .progress = {0.5, 1.0}},
+    {.name = "ElapsedExactlyTimeLimit", .start = roomy, .during = roomy,
+        .clock = {1000.0, 1020.0}, .chunks = 2, .progress = {0.5, 1.0, 1.0}},
+    {.name = "ElapsedPastTimeLimit", .start = roomy, .during = roomy,
+        .clock = {1000.0, 1020.001}, .chunks = 1, .progress = {0.5, 1.0}},
+    {.name = "FirstAllocationFails", .start = roomy, .during = roomy,
+        .failingAllocation = 1, .chunks = 0, .progress = {1.0}},
+    {.name = "SecondAllocationFails", .start = roomy, .during = roomy,
+        .failingAllocation = 2, .chunks = 1, .progress = {0.5, 1.0}},
 };
 
 class MemoryCleanerStops : public testing::TestWithParam<StopCase> {};
@@ -181,11 +192,11 @@ const MemorySnapshot before = memory(16 * GiB, 8 * GiB, 4 * GiB);
 
 const ResultCase resultCases[] = {
     // Used fell 500 MiB, free rose 1 GiB: the larger gain counts.
-    {"FreeRoseMoreThanUsedFell", memory(16 * GiB, 8 * GiB - 500 * MiB, 3 * GiB + 500 * MiB), GiB},
+    {.name = "FreeRoseMoreThanUsedFell", .end = memory(16 * GiB, 8 * GiB - 500 * MiB, 3 * GiB + 500 * MiB), .freed = GiB},
     // Used fell 1 GiB into cache: free unchanged.
-    {"UsedFellIntoCache", memory(16 * GiB, 7 * GiB, 5 * GiB), GiB},
-    {"UsedRoseFreeFell", memory(16 * GiB, 9 * GiB, 4 * GiB), 0},
-    {"Unchanged", before, 0},
+    {.name = "UsedFellIntoCache", .end = memory(16 * GiB, 7 * GiB, 5 * GiB), .freed = GiB},
+    {.name = "UsedRoseFreeFell", .end = memory(16 * GiB, 9 * GiB, 4 * GiB), .freed = 0},
+    {.name = "Unchanged", .end = before, .freed = 0},
 };
 
 class MemoryCleanerResult : public testing::TestWithParam<ResultCase> {};

@@ -21,17 +21,17 @@ TEST(MemorySnapshotTest, HealthAtTheBoundaries)
 {
     struct Case { int64_t used; long pressure; int64_t total; H expected; };
     const Case cases[] = {
-        {0, 1, 0, H::good},           // total 0 reads as 0 % used
-        {0, 2, 0, H::tight},
-        {0, 4, 0, H::critical},
-        {800'000'000, 1, kTotal, H::good},       // exactly 0.8 is good
-        {800'000'001, 1, kTotal, H::tight},
-        {920'000'000, 1, kTotal, H::tight},      // exactly 0.92 is tight
-        {920'000'001, 1, kTotal, H::critical},
-        {920'000'001, 2, kTotal, H::critical},
-        {100'000'000, 2, kTotal, H::tight},
-        {100'000'000, 3, kTotal, H::tight},      // 3 behaves like 2
-        {100'000'000, 4, kTotal, H::critical},
+        {.used = 0, .pressure = 1, .total = 0, .expected = H::good},  // total 0 reads as 0 % used
+        {.used = 0, .pressure = 2, .total = 0, .expected = H::tight},
+        {.used = 0, .pressure = 4, .total = 0, .expected = H::critical},
+        {.used = 800'000'000, .pressure = 1, .total = kTotal, .expected = H::good},  // exactly 0.8 is good
+        {.used = 800'000'001, .pressure = 1, .total = kTotal, .expected = H::tight},
+        {.used = 920'000'000, .pressure = 1, .total = kTotal, .expected = H::tight},  // exactly 0.92 is tight
+        {.used = 920'000'001, .pressure = 1, .total = kTotal, .expected = H::critical},
+        {.used = 920'000'001, .pressure = 2, .total = kTotal, .expected = H::critical},
+        {.used = 100'000'000, .pressure = 2, .total = kTotal, .expected = H::tight},
+        {.used = 100'000'000, .pressure = 3, .total = kTotal, .expected = H::tight},  // 3 behaves like 2
+        {.used = 100'000'000, .pressure = 4, .total = kTotal, .expected = H::critical},
     };
     for (const auto& c : cases)
         EXPECT_EQ(withUsed(c.used, c.pressure, c.total).health(), c.expected)
@@ -42,9 +42,11 @@ TEST(MemorySnapshotTest, PercentRoundsHalfAwayFromZero)
 {
     struct Case { int64_t used; int64_t total; int64_t percent; };
     const Case cases[] = {
-        {625, 1000, 63}, {624, 1000, 62}, {995, 1000, 100},
-        {1046, 1000, 105},  // above total: not clamped
-        {5, 0, 0},          // total 0
+        {.used = 625, .total = 1000, .percent = 63},
+        {.used = 624, .total = 1000, .percent = 62},
+        {.used = 995, .total = 1000, .percent = 100},
+        {.used = 1046, .total = 1000, .percent = 105},  // above total: not clamped
+        {.used = 5, .total = 0, .percent = 0},  // total 0
     };
     for (const auto& c : cases)
         EXPECT_EQ(withUsed(c.used, 1, c.total).usedPercentRounded(), c.percent) << c.used << "/" << c.total;

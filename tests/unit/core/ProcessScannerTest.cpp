@@ -49,11 +49,14 @@ TEST(ProcessOwnersTest, Rules)
     };
     const Case cases[] = {
         {"a unit belongs to its oldest process, not its lowest pid",
-         {{10, 1, "u", 30}, {12, 10, "u", 10}, {11, 10, "u", 20}, {13, 1, "other", 5}},
+         {{.pid = 10, .parent = 1, .unit = "u", .start = 30},
+          {.pid = 12, .parent = 10, .unit = "u", .start = 10},
+          {.pid = 11, .parent = 10, .unit = "u", .start = 20},
+          {.pid = 13, .parent = 1, .unit = "other", .start = 5}},
          {},
          {{10, 12}, {11, 12}, {12, 12}, {13, 13}}},
         {"equal start times in a unit: the lower pid",
-         {{21, 1, "u", 50}, {20, 1, "u", 50}},
+         {{.pid = 21, .parent = 1, .unit = "u", .start = 50}, {.pid = 20, .parent = 1, .unit = "u", .start = 50}},
          {},
          {{20, 20}, {21, 20}}},
         {"the nearest application ancestor",
@@ -69,19 +72,24 @@ TEST(ProcessOwnersTest, Rules)
          {{1, "init"}},
          {{50, 50}, {51, 51}}},
         {"another user's application is not looked at",
-         {{60, 1, "", 100, 0}, {61, 60}},
+         {{.pid = 60, .parent = 1, .uid = 0}, {61, 60}},
          {{60, "root-app"}},
          {{61, 61}}},
         {"the search stops at the user's service manager",
-         {{70, 1, "", 100, kUser, 70, true}, {71, 70}},
+         {{.pid = 70, .parent = 1, .session = 70, .userManager = true}, {71, 70}},
          {{70, "manager"}},
          {{70, 70}, {71, 71}}},
         {"the search stops at the login session leader, not at a terminal's shell",
-         {{80, 1, "", 100, 0}, {81, 80, "", 100, kUser, 81}, {82, 81}, {90, 81}, {91, 90, "", 100, kUser, 91}, {92, 91}},
+         {{.pid = 80, .parent = 1, .uid = 0},
+          {.pid = 81, .parent = 80, .session = 81},
+          {82, 81},
+          {90, 81},
+          {.pid = 91, .parent = 90, .session = 91},
+          {92, 91}},
          {{81, "session"}, {90, "term"}},
          {{81, 81}, {82, 82}, {91, 90}, {92, 90}}},
         {"an application ancestor in a unit hands over to the unit's owner",
-         {{100, 1, "v", 10}, {101, 100, "v", 20}, {102, 101}},
+         {{.pid = 100, .parent = 1, .unit = "v", .start = 10}, {.pid = 101, .parent = 100, .unit = "v", .start = 20}, {102, 101}},
          {{100, "app"}, {101, "app"}},
          {{102, 100}}},
         {"a parent loop from reused pids ends",
@@ -136,10 +144,10 @@ TEST(ProcessScannerTest, FootprintsSumPerOwner)
     FakeAppDirectory directory;
     directory.add(10, "app");
     const std::vector<ProcessRecord> processes = records({
-        {10, 1, "", 100, kUser, 0, false, 50 * MiB},
-        {11, 10, "", 100, kUser, 0, false, 7 * MiB},
-        {12, 10, "", 100, kUser, 0, false, 0},  // counts, adds nothing
-        {20, 1, "", 100, kUser, 0, false, 3 * MiB},
+        {.pid = 10, .parent = 1, .footprint = 50 * MiB},
+        {.pid = 11, .parent = 10, .footprint = 7 * MiB},
+        {.pid = 12, .parent = 10, .footprint = 0},  // counts, adds nothing
+        {.pid = 20, .parent = 1, .footprint = 3 * MiB},
     });
     const FootprintsByOwner expected = {{10, {57 * MiB, 3}}, {20, {3 * MiB, 1}}};
     EXPECT_EQ(ProcessScanner::footprintsByOwner(processes, directory), expected);

@@ -51,12 +51,12 @@ TEST_F(AppIconProviderTest, ResolvesPathsAndThemeNames)
     write(file, 10, Qt::red);
     struct Case { QString icon; QSize requested; QSize size; QColor colour; };
     const Case cases[] = {
-        {file, QSize(16, 16), QSize(16, 16), Qt::red},
-        {file, QSize(), QSize(64, 64), Qt::red},
-        {QStringLiteral("lumora-test-app"), QSize(48, 48), QSize(48, 48), Qt::blue},
-        {QStringLiteral("no-such-icon"), QSize(16, 16), QSize(1, 1), Qt::transparent},
-        {dir.filePath("missing.png"), QSize(16, 16), QSize(1, 1), Qt::transparent},
-        {QString(), QSize(16, 16), QSize(1, 1), Qt::transparent},
+        {.icon = file, .requested = {16, 16}, .size = {16, 16}, .colour = Qt::red},
+        {.icon = file, .requested = {}, .size = {64, 64}, .colour = Qt::red},
+        {.icon = QStringLiteral("lumora-test-app"), .requested = {48, 48}, .size = {48, 48}, .colour = Qt::blue},
+        {.icon = QStringLiteral("no-such-icon"), .requested = {16, 16}, .size = {1, 1}, .colour = Qt::transparent},
+        {.icon = dir.filePath("missing.png"), .requested = {16, 16}, .size = {1, 1}, .colour = Qt::transparent},
+        {.icon = QString(), .requested = {16, 16}, .size = {1, 1}, .colour = Qt::transparent},
     };
     for (const Case& c : cases) {
         QSize size;

@@ -159,7 +159,12 @@ TEST_F(ActionsTest, CleanRunsOnceAndPublishesInOrder)
 TEST_F(ActionsTest, CleanupsTrimTheOldestPastFiveHundred)
 {
     struct Case { int restored; int64_t freed; int kept; bool oldestDropped; };
-    for (const Case c : {Case{499, 0, 500, false}, Case{500, 7, 500, true}, Case{700, 7, 700, true}}) {
+    const Case cases[] = {
+        {.restored = 499, .freed = 0, .kept = 500, .oldestDropped = false},
+        {.restored = 500, .freed = 7, .kept = 500, .oldestDropped = true},
+        {.restored = 700, .freed = 7, .kept = 700, .oldestDropped = true},
+    };
+    for (const Case& c : cases) {
         useFreshStore();
         QList<Cleanup> restored;
         for (int i = 0; i < c.restored; ++i)

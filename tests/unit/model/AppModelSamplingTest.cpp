@@ -245,9 +245,10 @@ TEST_F(SamplingTest, SavingsFigures)
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     struct Case { QList<Cleanup> cleanups; int64_t total; int64_t best; };
     const Case cases[] = {
-        {{}, 0, 0},
-        {{{1, 0}, {2, 512 * kMiB}, {3, 1024 * kMiB}}, 1610612736, 1073741824},
-        {{{1, kMax}, {2, kMax}}, kMax, kMax},  // a hand-edited store cannot overflow the sum
+        {.cleanups = {}, .total = 0, .best = 0},
+        {.cleanups = {{1, 0}, {2, 512 * kMiB}, {3, 1024 * kMiB}}, .total = 1610612736, .best = 1073741824},
+        // A hand-edited store cannot overflow the sum.
+        {.cleanups = {{1, kMax}, {2, kMax}}, .total = kMax, .best = kMax},
     };
     for (const Case& c : cases) {
         useFreshStore();

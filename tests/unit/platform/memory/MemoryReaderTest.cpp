@@ -126,25 +126,25 @@ TEST(MemoryReaderTest, BreakdownFromCounters)
         int64_t app, cached, compressed, wired, swapUsed;
     };
     const Case cases[] = {
-        {"KReclaimable counts as cache",
-         {.memTotal = 1000, .memFree = 100, .anonPages = 300, .shmem = 50, .activeFile = 120,
-          .inactiveFile = 80, .kReclaimable = 40, .sReclaimable = 30, .zswap = 20, .zramUsed = 10},
-         350, 240, 30, 280, 0},
-        {"SReclaimable stands in for a missing KReclaimable",
-         {.memTotal = 1000, .memFree = 100, .activeFile = 100, .sReclaimable = 30},
-         0, 130, 0, 770, 0},
-        {"wired floors at 0 when the parts exceed MemTotal − MemFree",
-         {.memTotal = 1000, .memFree = 500, .anonPages = 400, .activeFile = 200},
-         400, 200, 0, 0, 0},
-        {"zswap's swapped-out pages sit in RAM, not on disk",
-         {.memTotal = 1000, .zswapped = 300, .diskSwapUsed = 500},
-         0, 0, 0, 1000, 200},
-        {"swap used floors at 0 when zswap holds more than the disk areas",
-         {.memTotal = 1000, .zswapped = 700, .diskSwapUsed = 500},
-         0, 0, 0, 1000, 0},
-        {"no MemTotal: no breakdown, swap still read",
-         {.memFree = 100, .anonPages = 300, .activeFile = 100, .zramUsed = 10, .diskSwapUsed = 500},
-         0, 0, 0, 0, 500},
+        {.what = "KReclaimable counts as cache",
+         .counters = {.memTotal = 1000, .memFree = 100, .anonPages = 300, .shmem = 50, .activeFile = 120,
+                      .inactiveFile = 80, .kReclaimable = 40, .sReclaimable = 30, .zswap = 20, .zramUsed = 10},
+         .app = 350, .cached = 240, .compressed = 30, .wired = 280, .swapUsed = 0},
+        {.what = "SReclaimable stands in for a missing KReclaimable",
+         .counters = {.memTotal = 1000, .memFree = 100, .activeFile = 100, .sReclaimable = 30},
+         .app = 0, .cached = 130, .compressed = 0, .wired = 770, .swapUsed = 0},
+        {.what = "wired floors at 0 when the parts exceed MemTotal − MemFree",
+         .counters = {.memTotal = 1000, .memFree = 500, .anonPages = 400, .activeFile = 200},
+         .app = 400, .cached = 200, .compressed = 0, .wired = 0, .swapUsed = 0},
+        {.what = "zswap's swapped-out pages sit in RAM, not on disk",
+         .counters = {.memTotal = 1000, .zswapped = 300, .diskSwapUsed = 500},
+         .app = 0, .cached = 0, .compressed = 0, .wired = 1000, .swapUsed = 200},
+        {.what = "swap used floors at 0 when zswap holds more than the disk areas",
+         .counters = {.memTotal = 1000, .zswapped = 700, .diskSwapUsed = 500},
+         .app = 0, .cached = 0, .compressed = 0, .wired = 1000, .swapUsed = 0},
+        {.what = "no MemTotal: no breakdown, swap still read",
+         .counters = {.memFree = 100, .anonPages = 300, .activeFile = 100, .zramUsed = 10, .diskSwapUsed = 500},
+         .app = 0, .cached = 0, .compressed = 0, .wired = 0, .swapUsed = 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,19 +167,22 @@ TEST(MemoryReaderTest, PressureLevelFromStallsAndAvailableMemory)
         long level;
     };
     const Case cases[] = {
-        {0.0, 0.0, 500, 1000, 1},
-        {9.99, 9.99, 500, 1000, 1},
-        {10.0, 9.99, 500, 1000, 2},       // some at 10 warns
-        {10.0, 10.0, 500, 1000, 4},       // full at 10 is critical
-        {0.0, 0.0, 100, 1000, 1},         // exactly 10 % available
-        {0.0, 0.0, 99, 1000, 2},          // under 10 %
-        {0.0, 0.0, 50, 1000, 2},          // exactly 5 %
-        {0.0, 0.0, 49, 1000, 4},          // under 5 %
-        {{}, {}, 49, 1000, 4},            // without PSI, MemAvailable alone
-        {{}, {}, 500, 1000, 1},
-        {50.0, {}, {}, 1000, 2},          // without MemAvailable, PSI alone
-        {{}, {}, {}, 1000, 1},            // neither source: normal
-        {{}, {}, 0, 0, 1},                // no MemTotal: the MemAvailable rules cannot apply
+        {.some = 0.0, .full = 0.0, .available = 500, .total = 1000, .level = 1},
+        {.some = 9.99, .full = 9.99, .available = 500, .total = 1000, .level = 1},
+        {.some = 10.0, .full = 9.99, .available = 500, .total = 1000, .level = 2},  // some at 10 warns
+        {.some = 10.0, .full = 10.0, .available = 500, .total = 1000, .level = 4},  // full at 10 is critical
+        {.some = 0.0, .full = 0.0, .available = 100, .total = 1000, .level = 1},  // exactly 10 % available
+        {.some = 0.0, .full = 0.0, .available = 99, .total = 1000, .level = 2},  // under 10 %
+        {.some = 0.0, .full = 0.0, .available = 50, .total = 1000, .level = 2},  // exactly 5 %
+        {.some = 0.0, .full = 0.0, .available = 49, .total = 1000, .level = 4},  // under 5 %
+        // without PSI, MemAvailable alone
+        {.some = {}, .full = {}, .available = 49, .total = 1000, .level = 4},
+        {.some = {}, .full = {}, .available = 500, .total = 1000, .level = 1},
+        // without MemAvailable, PSI alone
+        {.some = 50.0, .full = {}, .available = {}, .total = 1000, .level = 2},
+        {.some = {}, .full = {}, .available = {}, .total = 1000, .level = 1},  // neither source: normal
+        // no MemTotal: the MemAvailable rules cannot apply
+        {.some = {}, .full = {}, .available = 0, .total = 0, .level = 1},
     };
     for (const Case& c : cases) {
         MemoryCounters counters;

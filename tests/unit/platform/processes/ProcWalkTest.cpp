@@ -45,20 +45,38 @@ TEST(ProcWalkTest, RecordFields)
     const std::vector<ProcessRecord> records = readProcesses(kProc);
     const std::string browserUnit =
         "/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-browser-4242.scope";
-    struct Case { int32_t pid; ProcessHandle handle; int32_t parent; int32_t session; int64_t footprint; std::string unit; bool userManager; };
+    struct Case {
+        int32_t pid;
+        uint64_t startTime;
+        uint32_t uid;
+        int32_t parent;
+        int32_t session;
+        int64_t footprint;
+        std::string unit = {};
+        bool userManager = false;
+    };
     const Case cases[] = {
-        {702, {702, 6002, 1000}, 710, 710, 20000 * KiB, browserUnit, false},  // ')' and spaces in the name
-        {703, {703, 6003, 1000}, 710, 710, 20000 * KiB, browserUnit, false},  // newline in the name
-        {704, {704, 6004, 1000}, 710, 710, 20000 * KiB, browserUnit, false},  // invalid UTF-8 in the name
-        {705, {705, 6005, 1000}, 710, 710, 20000 * KiB, browserUnit, false},  // resident plus swapped
-        {611, {611, 411, 0}, 610, 601, 20000 * KiB, "", false},
-        {400, {400, 200, 1000}, 1, 400, 3000 * KiB, "", true},
-        {1, {1, 1, 0}, 0, 1, 4000 * KiB, "", false},
+        // ')' and spaces in the name.
+        {.pid = 702, .startTime = 6002, .uid = 1000, .parent = 710, .session = 710,
+            .footprint = 20000 * KiB, .unit = browserUnit},
+        // Newline in the name.
+        {.pid = 703, .startTime = 6003, .uid = 1000, .parent = 710, .session = 710,
+            .footprint = 20000 * KiB, .unit = browserUnit},
+        // Invalid UTF-8 in the name.
+        {.pid = 704, .startTime = 6004, .uid = 1000, .parent = 710, .session = 710,
+            .footprint = 20000 * KiB, .unit = browserUnit},
+        // Resident plus swapped.
+        {.pid = 705, .startTime = 6005, .uid = 1000, .parent = 710, .session = 710,
+            .footprint = 20000 * KiB, .unit = browserUnit},
+        {.pid = 611, .startTime = 411, .uid = 0, .parent = 610, .session = 601, .footprint = 20000 * KiB},
+        {.pid = 400, .startTime = 200, .uid = 1000, .parent = 1, .session = 400,
+            .footprint = 3000 * KiB, .userManager = true},
+        {.pid = 1, .startTime = 1, .uid = 0, .parent = 0, .session = 1, .footprint = 4000 * KiB},
     };
     for (const Case& c : cases) {
         const ProcessRecord* r = byPid(records, c.pid);
         ASSERT_TRUE(r) << c.pid;
-        EXPECT_EQ(r->handle, c.handle) << c.pid;
+        EXPECT_EQ(r->handle, (ProcessHandle{c.pid, c.startTime, c.uid})) << c.pid;
         EXPECT_EQ(r->parent, c.parent) << c.pid;
         EXPECT_EQ(r->session, c.session) << c.pid;
         EXPECT_EQ(r->footprint, c.footprint) << c.pid;
