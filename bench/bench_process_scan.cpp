@@ -49,7 +49,7 @@ WalkFiles filesOfWalk(const std::string& root, const DesktopIndex& index)
     const std::vector<ProcessRecord> processes = readProcesses(root);
     const ProcAppDirectory directory(root, index, &processes);
     const RecordingDirectory recording(directory);
-    ProcessScanner::footprintsByOwner(processes, recording);
+    ProcessScanner::chargeToOwners(processes, recording);
     WalkFiles files;
     for (int32_t pid : listPids(root)) {
         const std::string dir = root + '/' + std::to_string(pid) + '/';
@@ -180,7 +180,7 @@ void BM_WalkGenerated(benchmark::State& state)
     for (auto _ : state) {
         const std::vector<ProcessRecord> processes = readProcesses(desktop.proc);
         benchmark::DoNotOptimize(
-            ProcessScanner::footprintsByOwner(processes, ProcAppDirectory(desktop.proc, *desktop.index, &processes)));
+            ProcessScanner::chargeToOwners(processes, ProcAppDirectory(desktop.proc, *desktop.index, &processes)));
     }
     perProcess(state, listPids(desktop.proc).size());
 }
@@ -197,10 +197,10 @@ void appsFrom(benchmark::State& state, const std::string& proc, const DesktopInd
 {
     const std::vector<ProcessRecord> processes = readProcesses(proc);
     const FootprintsByOwner footprints =
-        ProcessScanner::footprintsByOwner(processes, ProcAppDirectory(proc, index, &processes));
+        ProcessScanner::chargeToOwners(processes, ProcAppDirectory(proc, index, &processes));
     size_t listed = 0;
     for (auto _ : state)
-        listed = ProcessScanner::apps(footprints, ProcAppDirectory(proc, index)).size();
+        listed = ProcessScanner::rankApps(footprints, ProcAppDirectory(proc, index)).size();
     state.counters["listed"] = static_cast<double>(listed);
     state.counters["per_app"] = benchmark::Counter(static_cast<double>(std::max<size_t>(listed, 1)),
                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                 read.zswapped, read.zramUsed, read.diskSwapUsed})
         check(inRange(bytes), "counter out of range");
 
-    const MemorySnapshot snapshot = MemoryReader::read(read);
+    const MemorySnapshot snapshot = MemoryReader::snapshotOf(read);
     for (const int64_t bytes : {snapshot.total, snapshot.app, snapshot.wired, snapshot.compressed,
                                 snapshot.cached, snapshot.swapUsed, snapshot.freeBytes()})
         check(bytes >= 0, "negative byte count in the snapshot");

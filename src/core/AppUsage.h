@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +30,4 @@ struct AppUsage {
     int64_t bytes = 0;
     long processCount = 0;
     ProcessHandle app;
-    std::optional<double> lastUsed;  // always absent
-    bool seenInUse = true;
 };

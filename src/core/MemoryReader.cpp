@@ -20,7 +20,7 @@ long pressureLevel(const MemoryCounters& c)
 
 }  // namespace
 
-MemorySnapshot MemoryReader::read(const MemoryCounters& c) noexcept
+MemorySnapshot MemoryReader::snapshotOf(const MemoryCounters& c) noexcept
 {
     MemorySnapshot s;
     s.total = c.memTotal;

@@ -11,8 +11,8 @@ constexpr int64_t kSizeFloor = 30LL * 1024 * 1024;
 
 }  // namespace
 
-FootprintsByOwner ProcessScanner::footprintsByOwner(const std::vector<ProcessRecord>& processes,
-                                                    const AppDirectory& directory)
+FootprintsByOwner ProcessScanner::chargeToOwners(const std::vector<ProcessRecord>& processes,
+                                                 const AppDirectory& directory)
 {
     ProcessOwners owners(processes, directory);
     FootprintsByOwner result;
@@ -24,7 +24,7 @@ FootprintsByOwner ProcessScanner::footprintsByOwner(const std::vector<ProcessRec
     return result;
 }
 
-std::vector<AppUsage> ProcessScanner::apps(const FootprintsByOwner& footprints, const AppDirectory& directory)
+std::vector<AppUsage> ProcessScanner::rankApps(const FootprintsByOwner& footprints, const AppDirectory& directory)
 {
     std::vector<AppUsage> result;
     for (const auto& [pid, footprint] : footprints) {

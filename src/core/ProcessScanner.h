@@ -6,17 +6,18 @@
 #include "core/AppUsage.h"
 #include "core/ProcessRecord.h"
 
-// Finds the applications using the most memory. The no-argument walk and the
-// one-argument mapping use the live system; the platform layer defines them.
-// The overloads hold the logic over injected processes and applications.
+// Finds the applications using the most memory. footprintsByOwner() and apps()
+// read the live system; the platform layer defines them. chargeToOwners() and
+// rankApps() hold the logic over injected processes and applications.
 struct ProcessScanner {
+    // The live walk: every process charged to its owner.
     static FootprintsByOwner footprintsByOwner();
-    // Owners above the size floor that are applications, heaviest first.
+    // The live mapping: owners above the size floor that are applications, heaviest first.
     static std::vector<AppUsage> apps(const FootprintsByOwner& footprints);
 
     // Charges each process to the process responsible for it.
-    static FootprintsByOwner footprintsByOwner(const std::vector<ProcessRecord>& processes,
-                                               const AppDirectory& directory);
-    static std::vector<AppUsage> apps(const FootprintsByOwner& footprints,
-                                      const AppDirectory& directory);
+    static FootprintsByOwner chargeToOwners(const std::vector<ProcessRecord>& processes,
+                                            const AppDirectory& directory);
+    // Owners above the size floor that `directory` knows as applications, heaviest first.
+    static std::vector<AppUsage> rankApps(const FootprintsByOwner& footprints, const AppDirectory& directory);
 };

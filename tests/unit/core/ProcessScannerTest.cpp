@@ -150,8 +150,8 @@ TEST(ProcessScannerTest, FootprintsSumPerOwner)
         {.pid = 20, .parent = 1, .footprint = 3 * MiB},
     });
     const FootprintsByOwner expected = {{10, {57 * MiB, 3}}, {20, {3 * MiB, 1}}};
-    EXPECT_EQ(ProcessScanner::footprintsByOwner(processes, directory), expected);
-    EXPECT_TRUE(ProcessScanner::footprintsByOwner({}, directory).empty());
+    EXPECT_EQ(ProcessScanner::chargeToOwners(processes, directory), expected);
+    EXPECT_TRUE(ProcessScanner::chargeToOwners({}, directory).empty());
 }
 
 TEST(ProcessScannerTest, AppsAboveTheFloorOnly)
@@ -165,7 +165,7 @@ TEST(ProcessScannerTest, AppsAboveTheFloorOnly)
         {3, {0, 1}},
         {4, {1, 1}},
     };
-    const std::vector<AppUsage> apps = ProcessScanner::apps(footprints, directory);
+    const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
     ASSERT_EQ(apps.size(), 1u);
     EXPECT_EQ(apps[0].id, 2);
     EXPECT_EQ(apps[0].bytes, 31'457'281);
@@ -176,7 +176,7 @@ TEST(ProcessScannerTest, AppRecordCarriesTheDirectoryAnswer)
 {
     FakeAppDirectory directory;
     directory.add(7, "editor.desktop", "Editor", "/usr/share/pixmaps/editor.png");
-    const std::vector<AppUsage> apps = ProcessScanner::apps({{7, {40 * MiB, 4}}}, directory);
+    const std::vector<AppUsage> apps = ProcessScanner::rankApps({{7, {40 * MiB, 4}}}, directory);
     ASSERT_EQ(apps.size(), 1u);
     const AppUsage& app = apps[0];
     EXPECT_EQ(app.id, 7);
@@ -185,8 +185,6 @@ TEST(ProcessScannerTest, AppRecordCarriesTheDirectoryAnswer)
     EXPECT_EQ(app.bytes, 40 * MiB);
     EXPECT_EQ(app.processCount, 4);
     EXPECT_EQ(app.app, (ProcessHandle{7, 1007, 1000}));
-    EXPECT_FALSE(app.lastUsed);
-    EXPECT_TRUE(app.seenInUse);
 }
 
 TEST(ProcessScannerTest, NonApplicationsAndNamelessAreLeftOut)
@@ -195,7 +193,7 @@ TEST(ProcessScannerTest, NonApplicationsAndNamelessAreLeftOut)
     directory.add(1, "a", "Named");
     directory.add(2, "b", "");
     const FootprintsByOwner footprints = {{1, {40 * MiB, 1}}, {2, {50 * MiB, 1}}, {3, {60 * MiB, 1}}};
-    const std::vector<AppUsage> apps = ProcessScanner::apps(footprints, directory);
+    const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
     ASSERT_EQ(apps.size(), 1u);
     EXPECT_EQ(apps[0].name, "Named");
 }
@@ -208,7 +206,7 @@ TEST(ProcessScannerTest, HeaviestFirstWithTiesTogetherAndNoLimit)
         directory.add(pid, "app" + std::to_string(pid));
         footprints[pid] = {(100 + pid % 10) * MiB, 1};  // three owners share each size
     }
-    const std::vector<AppUsage> apps = ProcessScanner::apps(footprints, directory);
+    const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
     ASSERT_EQ(apps.size(), 30u);
     for (size_t i = 1; i < apps.size(); ++i)
         EXPECT_GE(apps[i - 1].bytes, apps[i].bytes);
@@ -223,7 +221,7 @@ TEST(ProcessScannerTest, HeaviestFirstWithTiesTogetherAndNoLimit)
 TEST(ProcessScannerTest, NoFootprintsNoApps)
 {
     FakeAppDirectory directory;
-    EXPECT_TRUE(ProcessScanner::apps({}, directory).empty());
+    EXPECT_TRUE(ProcessScanner::rankApps({}, directory).empty());
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ MemoryCounters readMemoryCounters(const char* procRoot, const char* sysRoot) noe
 
 MemorySnapshot MemoryReader::read() noexcept
 {
-    return read(readMemoryCounters("/proc", "/sys"));
+    return snapshotOf(readMemoryCounters("/proc", "/sys"));
 }
 
 int64_t MemoryReader::pageSize() noexcept

@@ -7,11 +7,11 @@ FootprintsByOwner ProcessScanner::footprintsByOwner()
 {
     const std::vector<ProcessRecord> processes = readProcesses("/proc");
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
-    return footprintsByOwner(processes, ProcAppDirectory("/proc", *index, &processes));
+    return chargeToOwners(processes, ProcAppDirectory("/proc", *index, &processes));
 }
 
 std::vector<AppUsage> ProcessScanner::apps(const FootprintsByOwner& footprints)
 {
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
-    return apps(footprints, ProcAppDirectory("/proc", *index));
+    return rankApps(footprints, ProcAppDirectory("/proc", *index));
 }

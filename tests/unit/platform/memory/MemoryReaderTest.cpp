@@ -96,7 +96,7 @@ TEST(MemoryReaderTest, ReadsCountersFromCapturedTrees)
         const MemoryCounters counters = readFixture(c.name);
         EXPECT_EQ(counters, c.counters);
 
-        const MemorySnapshot snap = MemoryReader::read(counters);
+        const MemorySnapshot snap = MemoryReader::snapshotOf(counters);
         EXPECT_EQ(snap.pressureLevel, c.pressureLevel);
         if (c.partsAddUp)
             EXPECT_EQ(snap.app + snap.wired + snap.compressed + snap.cached + counters.memFree, snap.total);
@@ -115,7 +115,7 @@ TEST(MemoryReaderTest, SnapshotFromZramAndDiskSwap)
     expected.wired = kB(32594452 - 2876540) - expected.app - expected.cached - expected.compressed;
     expected.swapUsed = kB(262144 + 4096);
     expected.pressureLevel = 4;
-    EXPECT_EQ(MemoryReader::read(readFixture("proc-zram-and-disk")), expected);
+    EXPECT_EQ(MemoryReader::snapshotOf(readFixture("proc-zram-and-disk")), expected);
 }
 
 TEST(MemoryReaderTest, BreakdownFromCounters)
@@ -148,7 +148,7 @@ TEST(MemoryReaderTest, BreakdownFromCounters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const MemorySnapshot snap = MemoryReader::read(c.counters);
+        const MemorySnapshot snap = MemoryReader::snapshotOf(c.counters);
         EXPECT_EQ(snap.total, c.counters.memTotal);
         EXPECT_EQ(snap.app, c.app);
         EXPECT_EQ(snap.cached, c.cached);
@@ -190,7 +190,7 @@ TEST(MemoryReaderTest, PressureLevelFromStallsAndAvailableMemory)
         counters.fullAvg10 = c.full;
         counters.memAvailable = c.available;
         counters.memTotal = c.total;
-        EXPECT_EQ(MemoryReader::read(counters).pressureLevel, c.level)
+        EXPECT_EQ(MemoryReader::snapshotOf(counters).pressureLevel, c.level)
             << "some " << c.some.value_or(-1) << " full " << c.full.value_or(-1) << " available "
             << c.available.value_or(-1) << " of " << c.total;
     }

@@ -97,8 +97,8 @@ TEST(LiveProcessScanTest, ListsALaunchedApplicationWithItsChildren)
         const DesktopIndex index({{(dataHome / "applications").string()}, "", ""});
         const std::vector<ProcessRecord> processes = readProcesses("/proc");
         const FootprintsByOwner footprints =
-            ProcessScanner::footprintsByOwner(processes, ProcAppDirectory("/proc", index, &processes));
-        apps = ProcessScanner::apps(footprints, ProcAppDirectory("/proc", index));
+            ProcessScanner::chargeToOwners(processes, ProcAppDirectory("/proc", index, &processes));
+        apps = ProcessScanner::rankApps(footprints, ProcAppDirectory("/proc", index));
     }
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);

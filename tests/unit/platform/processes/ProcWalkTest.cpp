@@ -90,9 +90,9 @@ TEST(ProcWalkTest, UnlistableTreeGivesNothing)
     EXPECT_TRUE(readProcesses(kFixtures + "/no-such-proc").empty());
     const DesktopIndex index(fixtureSearch());
     const ProcAppDirectory directory(kFixtures + "/no-such-proc", index);
-    const FootprintsByOwner footprints = ProcessScanner::footprintsByOwner(readProcesses(kFixtures + "/no-such-proc"), directory);
+    const FootprintsByOwner footprints = ProcessScanner::chargeToOwners(readProcesses(kFixtures + "/no-such-proc"), directory);
     EXPECT_TRUE(footprints.empty());
-    EXPECT_TRUE(ProcessScanner::apps(footprints, directory).empty());
+    EXPECT_TRUE(ProcessScanner::rankApps(footprints, directory).empty());
 }
 
 TEST(ProcWalkTest, MatchesProcessesToDesktopEntries)
@@ -133,7 +133,7 @@ TEST(ProcWalkTest, OwnersAndCountsOfADesktop)
     const DesktopIndex index(fixtureSearch());
     const std::vector<ProcessRecord> records = readProcesses(kProc);
     const FootprintsByOwner footprints =
-        ProcessScanner::footprintsByOwner(records, ProcAppDirectory(kProc, index, &records));
+        ProcessScanner::chargeToOwners(records, ProcAppDirectory(kProc, index, &records));
     const FootprintsByOwner expected = {
         {710, {200000 * KiB, 6}},  // browser and its helpers, owned by its oldest process
         {600, {37000 * KiB, 3}},   // terminal, its shell, a python script run in it
@@ -153,7 +153,7 @@ TEST(ProcWalkTest, OwnersAndCountsOfADesktop)
     };
     EXPECT_EQ(footprints, expected);
 
-    const std::vector<AppUsage> apps = ProcessScanner::apps(footprints, ProcAppDirectory(kProc, index));
+    const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, ProcAppDirectory(kProc, index));
     std::vector<std::pair<std::string, long>> listed;
     for (const AppUsage& app : apps)
         listed.emplace_back(app.name, app.processCount);
