@@ -14,19 +14,13 @@
 #include <cstring>
 #include <type_traits>
 
+#include "FuzzCheck.h"
 #include "model/Cleanup.h"
 #include "model/HistoryCodec.h"
 #include "model/Sample.h"
 
 namespace {
 
-void check(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 bool same(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 

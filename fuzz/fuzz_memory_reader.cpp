@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzCheck.h"
 #include "platform/linux/memory/LinuxMemoryReader.h"
 #include "platform/linux/memory/MemoryFileParsers.h"
 #include "core/MemoryReader.h"
@@ -56,13 +57,6 @@ int64_t addCapped(int64_t a, int64_t b) { return std::min(a + b, kMaxCounterByte
 
 bool inRange(int64_t bytes) { return bytes >= 0 && bytes <= kMaxCounterBytes; }
 
-void check(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 }  // namespace
 

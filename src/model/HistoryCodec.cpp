@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/Text.h"
 #include "model/JsonReader.h"
 
 namespace HistoryCodec {
@@ -87,12 +88,7 @@ std::optional<T> numberMember(const Object& object, std::string_view name)
     const Member* member = find(object, name);
     if (!member || member->kind != Kind::number)
         return std::nullopt;
-    const std::string_view text = member->number;
-    T value;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return parseWhole<T>(member->number);
 }
 
 std::optional<Sample> readSample(const Object& object)

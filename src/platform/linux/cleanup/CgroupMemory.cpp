@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "core/Text.h"
+
 namespace {
 
 struct Mount {
@@ -12,19 +14,6 @@ struct Mount {
     std::string mountPoint;
     bool unified = false;
 };
-
-std::vector<std::string> split(std::string_view text, char separator)
-{
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find(separator, from);
-        parts.emplace_back(text.substr(from, at - from));
-        if (at == std::string_view::npos)
-            return parts;
-        from = at + 1;
-    }
-}
 
 // mountinfo writes space, tab, newline and backslash in paths as \ooo.
 std::string unescapeOctal(std::string_view text)
@@ -55,12 +44,12 @@ std::vector<Mount> memoryMounts(const std::string& mountinfoPath)
         const size_t dash = line.find(" - ");
         if (dash == std::string::npos)
             continue;
-        const std::vector<std::string> before = split(std::string_view(line).substr(0, dash), ' ');
-        const std::vector<std::string> after = split(std::string_view(line).substr(dash + 3), ' ');
+        const std::vector<std::string_view> before = split(std::string_view(line).substr(0, dash), ' ');
+        const std::vector<std::string_view> after = split(std::string_view(line).substr(dash + 3), ' ');
         if (before.size() < 5 || after.size() < 3)
             continue;
-        const std::string& type = after[0];
-        const std::vector<std::string> options = split(after[2], ',');
+        const std::string_view type = after[0];
+        const std::vector<std::string_view> options = split(after[2], ',');
         const bool memoryV1 = type == "cgroup" && std::count(options.begin(), options.end(), "memory") > 0;
         if (type == "cgroup2" || memoryV1)
             mounts.push_back({unescapeOctal(before[3]), unescapeOctal(before[4]), type == "cgroup2"});
@@ -79,7 +68,8 @@ std::optional<std::string> cgroupPath(const std::string& cgroupFile, bool unifie
         if (first == std::string::npos || second == std::string::npos)
             continue;
         const std::string hierarchy = line.substr(0, first);
-        const std::vector<std::string> controllers = split(line.substr(first + 1, second - first - 1), ',');
+        const std::vector<std::string_view> controllers =
+            split(std::string_view(line).substr(first + 1, second - first - 1), ',');
         const bool matches = unified
             ? hierarchy == "0" && second == first + 1
             : std::count(controllers.begin(), controllers.end(), "memory") > 0;
@@ -108,11 +98,7 @@ std::optional<int64_t> readBytes(const std::string& file)
     std::string text;
     if (!(in >> text))
         return std::nullopt;
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return parseWhole<int64_t>(text);
 }
 
 std::optional<int64_t> headroomOf(const MemoryCgroup& cgroup)

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/Text.h"
 #include "platform/linux/desktop-entries/KeyFile.h"
 
 DesktopFile parseDesktopFile(std::string_view text, const std::vector<std::string>& locales)
@@ -90,12 +91,6 @@ std::string unescapePercent(std::string_view arg)
             ++i;
     }
     return out;
-}
-
-std::string_view baseName(std::string_view path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace

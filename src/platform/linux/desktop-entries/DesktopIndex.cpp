@@ -9,26 +9,17 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "core/Text.h"
 #include "platform/linux/desktop-entries/DesktopFile.h"
 #include "platform/linux/processes/ProcessFiles.h"
 
 namespace {
 
-std::string_view baseName(std::string_view path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
+// The non-empty folders of a colon-separated list such as PATH or XDG_DATA_DIRS.
 std::vector<std::string_view> splitPathList(std::string_view list)
 {
-    std::vector<std::string_view> parts;
-    while (!list.empty()) {
-        const size_t colon = std::min(list.find(':'), list.size());
-        if (colon > 0)
-            parts.push_back(list.substr(0, colon));
-        list.remove_prefix(std::min(colon + 1, list.size()));
-    }
+    std::vector<std::string_view> parts = split(list, ':');
+    std::erase(parts, std::string_view());
     return parts;
 }
 

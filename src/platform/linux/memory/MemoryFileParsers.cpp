@@ -4,41 +4,22 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Text.h"
+
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// Takes the next blank-separated token off the front of text; empty at the end.
-std::string_view nextToken(std::string_view& text)
-{
-    size_t start = 0;
-    while (start < text.size() && isBlank(text[start]))
-        ++start;
-    size_t end = start;
-    while (end < text.size() && !isBlank(text[end]))
-        ++end;
-    const std::string_view token = text.substr(start, end - start);
-    text.remove_prefix(end);
-    return token;
-}
 
 // A whole token of decimal digits times unit, within [0, kMaxCounterBytes].
 std::optional<int64_t> parseBytes(std::string_view token, int64_t unit)
 {
-    uint64_t value = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (error != std::errc() || end != token.data() + token.size())
+    const std::optional<uint64_t> value = parseWhole<uint64_t>(token);
+    if (!value || *value > static_cast<uint64_t>(kMaxCounterBytes / unit))
         return std::nullopt;
-    if (value > static_cast<uint64_t>(kMaxCounterBytes / unit))
-        return std::nullopt;
-    return static_cast<int64_t>(value) * unit;
+    return static_cast<int64_t>(*value) * unit;
 }
 
 bool isInteger(std::string_view token)
 {
-    long value = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-    return error == std::errc() && end == token.data() + token.size();
+    return parseWhole<long>(token).has_value();
 }
 
 using MeminfoField = void (*)(MemoryCounters&, int64_t);

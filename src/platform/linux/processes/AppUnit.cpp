@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Text.h"
+
 namespace {
 
 int hexValue(char c)
@@ -40,18 +42,6 @@ std::string unescape(std::string_view s)
         }
     }
     return out;
-}
-
-std::vector<std::string_view> split(std::string_view s, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        const size_t end = s.find(separator, start);
-        parts.push_back(s.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
 }
 
 bool looksLikeUuid(std::string_view s)

@@ -1,5 +1,6 @@
 #include "platform/linux/processes/ProcAppDirectory.h"
 
+#include "core/Text.h"
 #include "platform/linux/processes/AppUnit.h"
 #include "platform/linux/desktop-entries/KeyFile.h"
 #include "platform/linux/processes/ProcessFiles.h"
@@ -88,7 +89,7 @@ const DesktopEntry* ProcAppDirectory::byLaunchedDesktopFile(const std::string& d
         return nullptr;
     if (const DesktopEntry* entry = index_.byFile(*file))
         return entry;
-    return index_.byId(file->substr(file->rfind('/') + 1));
+    return index_.byId(baseName(*file));
 }
 
 const DesktopEntry* ProcAppDirectory::byExecutable(const std::string& dir) const

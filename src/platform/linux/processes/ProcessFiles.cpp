@@ -7,6 +7,8 @@
 #include <charconv>
 #include <climits>
 
+#include "core/Text.h"
+
 bool readWholeFile(const std::string& path, std::string& out, size_t limit)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -45,30 +47,13 @@ std::optional<std::string> readLink(const std::string& path)
 
 std::optional<int64_t> parseDecimal(std::string_view text)
 {
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < 0)
+    const std::optional<int64_t> value = parseWhole<int64_t>(text);
+    if (!value || *value < 0)
         return std::nullopt;
     return value;
 }
 
 namespace {
-
-// Splits off the next space-separated field of `rest`.
-std::string_view nextField(std::string_view& rest)
-{
-    const size_t start = rest.find_first_not_of(' ');
-    if (start == std::string_view::npos) {
-        rest = {};
-        return {};
-    }
-    rest.remove_prefix(start);
-    const size_t end = std::min(rest.find(' '), rest.size());
-    std::string_view field = rest.substr(0, end);
-    rest.remove_prefix(end);
-    return field;
-}
 
 // The leading run of digits of a status value such as "\t  1234 kB".
 std::optional<int64_t> leadingNumber(std::string_view value)
@@ -94,7 +79,7 @@ std::optional<ProcStat> parseProcStat(std::string_view text)
     // Fields from 3 (state) on; 4 is the parent, 6 the session, 22 the start time.
     std::optional<int64_t> parent, session, startTime;
     for (int field = 3; field <= 22; ++field) {
-        const std::string_view value = nextField(rest);
+        const std::string_view value = nextToken(rest);
         if (field == 4)
             parent = parseDecimal(value);
         else if (field == 6)
