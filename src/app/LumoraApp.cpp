@@ -8,11 +8,13 @@
 
 #include <cstdlib>
 
+#include "CommandLine.h"
 #include "GraphicsBackend.h"
 #include "PanelPlacement.h"
 #include "RuntimeDir.h"
 #include "SingleInstance.h"
 #include "TrayIcon.h"
+#include "model/Logging.h"
 #include "ui/shared/AppIconProvider.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_SharedPlugin)
@@ -36,6 +38,9 @@ QString displayName()
 
 int LumoraApp::run(int& argc, char** argv)
 {
+    installDiagnosticSink();
+    if (isCommand(argc, argv))
+        return runCommand(argc, argv);
     const QString runtimeDir = ensureRuntimeDir();
     LumoraApp app(argc, argv);
     SingleInstance instance(runtimeDir, displayName());

@@ -12,6 +12,7 @@ struct AppIdentity {
     std::string name;   // localised, never empty
     std::string icon;   // theme icon name or absolute path; empty when none
     ProcessHandle handle;
+    std::string matchedBy;  // the rule that recognised it, for diagnostics
 };
 
 // Tells which application, if any, a process is.

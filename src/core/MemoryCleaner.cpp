@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Diagnostics.h"
+
 namespace {
 
 // Most swapped pages on Linux sit compressed in RAM (zram, zswap), so growth of
@@ -25,29 +27,39 @@ int64_t MemoryCleaner::run(const System& system, const std::function<void(double
     const double denominator = static_cast<double>(std::max<int64_t>(target, 1));
 
     int64_t allocated = 0;
-    for (;;) {
-        if (start.pressureLevel > pressureLimit)
-            break;
-        if (allocated >= target)
-            break;
-        if (!system.allocateChunk())
-            break;
-        allocated += chunkBytes;
-        progress(std::min(static_cast<double>(allocated) / denominator, 1.0));
-        const MemorySnapshot now = system.read();
-        if (now.pressureLevel > pressureLimit)
-            break;
-        if (swappedOut(now) > swappedOut(start) + swapGrowthLimit)
-            break;
-        if (system.seconds() - startTime > timeLimitSeconds)
-            break;
+    const char* stop = nullptr;  // why the demand ended
+    while (!stop) {
+        if (start.pressureLevel > pressureLimit) {
+            stop = "memory pressure at the start";
+        } else if (allocated >= target) {
+            stop = "target reached";
+        } else if (!system.allocateChunk()) {
+            stop = "a chunk could not be had";
+        } else {
+            allocated += chunkBytes;
+            progress(std::min(static_cast<double>(allocated) / denominator, 1.0));
+            const MemorySnapshot now = system.read();
+            if (now.pressureLevel > pressureLimit)
+                stop = "memory pressure";
+            else if (swappedOut(now) > swappedOut(start) + swapGrowthLimit)
+                stop = "swap grew past its limit";
+            else if (system.seconds() - startTime > timeLimitSeconds)
+                stop = "time limit";
+        }
     }
     system.releaseAll();
     progress(1.0);
+    if (diagnosing(DiagnosticArea::cleanup)) {
+        diagnose(DiagnosticArea::cleanup, "held " + mebibytes(allocated) + " of a " + mebibytes(target)
+            + " target (cached and free: " + mebibytes(reclaimable) + "); stopped: " + stop);
+    }
     if (allocated == 0)
         return 0;
 
     system.sleep(settleSeconds);
     const MemorySnapshot end = system.read();
-    return std::max({int64_t{0}, used0 - end.usedBytes(), end.freeBytes() - free0});
+    const int64_t gained = std::max({int64_t{0}, used0 - end.usedBytes(), end.freeBytes() - free0});
+    if (diagnosing(DiagnosticArea::cleanup))
+        diagnose(DiagnosticArea::cleanup, "gained " + mebibytes(gained));
+    return gained;
 }

@@ -2,14 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Diagnostics.h"
 #include "core/ProcessOwners.h"
-
-namespace {
-
-// Smaller owners are not listed, and cost no application lookup.
-constexpr int64_t kSizeFloor = 30LL * 1024 * 1024;
-
-}  // namespace
 
 FootprintsByOwner ProcessScanner::chargeToOwners(const std::vector<ProcessRecord>& processes,
                                                  const AppDirectory& directory)
@@ -27,12 +21,22 @@ FootprintsByOwner ProcessScanner::chargeToOwners(const std::vector<ProcessRecord
 std::vector<AppUsage> ProcessScanner::rankApps(const FootprintsByOwner& footprints, const AppDirectory& directory)
 {
     std::vector<AppUsage> result;
+    const bool diagnosed = diagnosing(DiagnosticArea::apps);
+    size_t underFloor = 0;
     for (const auto& [pid, footprint] : footprints) {
-        if (footprint.bytes <= kSizeFloor)
+        if (footprint.bytes <= sizeFloor) {
+            ++underFloor;
             continue;
+        }
         std::optional<AppIdentity> app = directory.find(pid);
-        if (!app || app->name.empty())
+        if (!app || app->name.empty()) {
+            if (diagnosed) {
+                diagnose(DiagnosticArea::apps, "not listed: pid " + std::to_string(pid) + ", "
+                    + mebibytes(footprint.bytes) + " in " + std::to_string(footprint.count) + " processes: "
+                    + (app ? "its entry " + app->entry + " has no name" : "no desktop entry matched"));
+            }
             continue;
+        }
         AppUsage usage;
         usage.id = pid;
         usage.name = std::move(app->name);
@@ -44,5 +48,9 @@ std::vector<AppUsage> ProcessScanner::rankApps(const FootprintsByOwner& footprin
     }
     std::stable_sort(result.begin(), result.end(),
                      [](const AppUsage& a, const AppUsage& b) { return a.bytes > b.bytes; });
+    if (diagnosed) {
+        diagnose(DiagnosticArea::apps, std::to_string(footprints.size()) + " owners: " + std::to_string(result.size())
+            + " listed, " + std::to_string(underFloor) + " at or under " + mebibytes(sizeFloor));
+    }
     return result;
 }

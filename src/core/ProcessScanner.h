@@ -10,6 +10,9 @@
 // read the live system; the platform layer defines them. chargeToOwners() and
 // rankApps() hold the logic over injected processes and applications.
 struct ProcessScanner {
+    // Smaller owners are not listed, and cost no application lookup.
+    static constexpr int64_t sizeFloor = int64_t{30} << 20;
+
     // The live walk: every process charged to its owner.
     static FootprintsByOwner footprintsByOwner();
     // The live mapping: owners above the size floor that are applications, heaviest first.

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "model/HistoryCodec.h"
+#include "model/Logging.h"
 
 namespace {
 
@@ -173,13 +174,18 @@ void AppModel::load()
     if (const auto blob = store_.blob(kCleanupsKey)) {
         if (auto restored = HistoryCodec::decodeCleanups(*blob))
             cleanups_ = std::move(*restored);
+        else
+            qCDebug(lcStore) << "stored" << kCleanupsKey << "unreadable: starting without them, leaving them stored";
     }
     if (const auto blob = store_.blob(kMinutesKey)) {
         if (auto restored = HistoryCodec::decodeSamples(*blob)) {
             dropOlderThan(*restored, services_.now() - kMinutesSpan);
             minutes_ = std::move(*restored);
+        } else {
+            qCDebug(lcStore) << "stored" << kMinutesKey << "unreadable: starting without them, leaving them stored";
         }
     }
+    qCDebug(lcStore) << "restored" << cleanups_.size() << "clean-ups and" << minutes_.size() << "minutes";
 }
 
 template <typename Record>
@@ -188,6 +194,8 @@ void AppModel::save(const QList<Record>& list, const QString& key)
     // A list that cannot be encoded leaves the stored one as it was.
     if (const auto blob = HistoryCodec::encode(list))
         store_.setBlob(key, *blob);
+    else
+        qCDebug(lcStore) << key << "not saved: a value cannot be written as JSON";
 }
 
 void AppModel::refreshApps()

@@ -1,5 +1,7 @@
 #include "model/SettingsStore.h"
 
+#include "model/Logging.h"
+
 namespace {
 
 std::unique_ptr<QSettings> openSettings(const QString& iniFile)
@@ -26,4 +28,6 @@ void SettingsStore::setBlob(const QString& key, const QByteArray& bytes)
 {
     settings_->setValue(key, bytes);
     settings_->sync();
+    if (settings_->status() != QSettings::NoError)
+        qCDebug(lcStore) << "could not write" << settings_->fileName() << "status" << settings_->status();
 }

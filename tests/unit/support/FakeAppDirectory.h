@@ -13,7 +13,8 @@ public:
 
     void add(int32_t pid, std::string entry, std::string name = "App", std::string icon = "")
     {
-        apps[pid] = {std::move(entry), std::move(name), std::move(icon), {pid, 1000u + static_cast<uint64_t>(pid), 1000}};
+        apps[pid] = {std::move(entry), std::move(name), std::move(icon), {pid, 1000u + static_cast<uint64_t>(pid), 1000},
+                     "the test's table"};
     }
     std::optional<AppIdentity> find(int32_t pid) const override
     {

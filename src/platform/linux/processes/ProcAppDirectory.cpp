@@ -1,5 +1,6 @@
 #include "platform/linux/processes/ProcAppDirectory.h"
 
+#include "core/Diagnostics.h"
 #include "core/Text.h"
 #include "platform/linux/processes/AppUnit.h"
 #include "platform/linux/desktop-entries/KeyFile.h"
@@ -44,23 +45,30 @@ std::optional<AppIdentity> ProcAppDirectory::find(int32_t pid) const
     } else {
         return std::nullopt;
     }
-    const DesktopEntry* entry = match(*process);
+    std::string rule;
+    const DesktopEntry* entry = match(*process, rule);
     if (!entry)
         return std::nullopt;
-    return AppIdentity{entry->id, entry->name, entry->icon, process->handle};
+    if (diagnosing(DiagnosticArea::apps))
+        diagnose(DiagnosticArea::apps, "pid " + std::to_string(pid) + " is " + entry->id + " by " + rule);
+    return AppIdentity{entry->id, entry->name, entry->icon, process->handle, std::move(rule)};
 }
 
-const DesktopEntry* ProcAppDirectory::match(const ProcessRecord& process) const
+const DesktopEntry* ProcAppDirectory::match(const ProcessRecord& process, std::string& rule) const
 {
     if (std::optional<AppUnit> unit = appUnitOf(process.appUnit)) {
+        rule = "app unit " + std::string(baseName(unit->key));
         if (const DesktopEntry* entry = index_.byId(unit->id + ".desktop"))
             return entry;
     }
     const std::string dir = root_ + '/' + std::to_string(process.handle.pid) + '/';
+    rule = "flatpak info";
     if (const DesktopEntry* entry = byFlatpakInfo(dir))
         return entry;
+    rule = "GIO launch environment";
     if (const DesktopEntry* entry = byLaunchedDesktopFile(dir, process.handle.pid))
         return entry;
+    rule = "executable";
     return byExecutable(dir);
 }
 

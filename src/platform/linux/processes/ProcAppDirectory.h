@@ -22,7 +22,8 @@ public:
     std::optional<AppIdentity> find(int32_t pid) const override;
 
 private:
-    const DesktopEntry* match(const ProcessRecord& process) const;
+    // The entry of the first rule that matches; `rule` says which one.
+    const DesktopEntry* match(const ProcessRecord& process, std::string& rule) const;
     const DesktopEntry* byFlatpakInfo(const std::string& dir) const;
     const DesktopEntry* byLaunchedDesktopFile(const std::string& dir, int32_t pid) const;
     const DesktopEntry* byExecutable(const std::string& dir) const;

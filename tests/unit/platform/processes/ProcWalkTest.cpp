@@ -5,6 +5,7 @@
 #include "support/AppUsagePrinters.h"
 
 #include "platform/linux/desktop-entries/DesktopIndex.h"
+#include "platform/linux/processes/AppListing.h"
 #include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcWalk.h"
 #include "core/ProcessScanner.h"
@@ -161,6 +162,76 @@ TEST(ProcWalkTest, OwnersAndCountsOfADesktop)
         {"Browser", 6}, {"Notes", 2}, {"Editor", 2}, {"Dash Tool", 1}, {"Terminal", 3}, {"Viewer", 1}, {"Launched", 2},
     };
     EXPECT_EQ(listed, expectedApps);
+}
+
+// What `lumora --list-apps` prints for the same desktop: every listed
+// application with its entry, the rule that recognised it and its processes.
+TEST(ProcWalkTest, AppListingSaysWhyEachAppIsListed)
+{
+    const DesktopIndex index(fixtureSearch());
+    EXPECT_EQ(describeApps(kProc, index),
+              "Applications over 30.0 MiB, heaviest first: 7\n"
+              "\n"
+              "Browser: 195.3 MiB in 6 processes\n"
+              "  desktop entry: browser.desktop\n"
+              "  matched by: app unit app-gnome-browser-4242.scope, at pid 710\n"
+              "  pid 710 browser: 97.7 MiB\n"
+              "  pid 701 Web Content: 19.5 MiB\n"
+              "  pid 702 Isolated) Web (Co: 19.5 MiB\n"
+              "  pid 703 two?lines: 19.5 MiB\n"
+              "  pid 704 \xFF\xFE bad: 19.5 MiB\n"
+              "  pid 705 Socket Process: 19.5 MiB\n"
+              "\n"
+              "Notes: 49.3 MiB in 2 processes\n"
+              "  desktop entry: org.example.Notes.desktop\n"
+              "  matched by: app unit app-flatpak-org.example.Notes-12345.scope, at pid 800\n"
+              "  pid 801 notes: 48.8 MiB\n"
+              "  pid 800 bwrap: 0.5 MiB\n"
+              "\n"
+              "Editor: 46.9 MiB in 2 processes\n"
+              "  desktop entry: editor.desktop\n"
+              "  matched by: executable, at pid 602\n"
+              "  pid 602 fakeeditor: 39.1 MiB\n"
+              "  pid 604 fakeeditor: 7.8 MiB\n"
+              "\n"
+              "Dash Tool: 39.1 MiB in 1 process\n"
+              "  desktop entry: org.example.Dash-Tool.desktop\n"
+              "  matched by: app unit app-gnome-org.example.Dash\\x2dTool@autostart.service, at pid 1050\n"
+              "  pid 1050 dash-tool: 39.1 MiB\n"
+              "\n"
+              "Terminal: 36.1 MiB in 3 processes\n"
+              "  desktop entry: terminal.desktop\n"
+              "  matched by: executable, at pid 600\n"
+              "  pid 603 python3: 29.3 MiB\n"
+              "  pid 600 xterm: 4.9 MiB\n"
+              "  pid 601 bash: 2.0 MiB\n"
+              "\n"
+              "Viewer: 34.2 MiB in 1 process\n"
+              "  desktop entry: org.example.Viewer.desktop\n"
+              "  matched by: flatpak info, at pid 900\n"
+              "  pid 900 viewer: 34.2 MiB\n"
+              "\n"
+              "Launched: 32.2 MiB in 2 processes\n"
+              "  desktop entry: launched.desktop\n"
+              "  matched by: GIO launch environment, at pid 950\n"
+              "  pid 950 sleep: 31.2 MiB\n"
+              "  pid 951 sleep: 1.0 MiB\n");
+}
+
+// With no desktop entries at all, the heavy owners show why they are missing.
+TEST(ProcWalkTest, AppListingNamesHeavyOwnersThatNoEntryMatched)
+{
+    const DesktopIndex index(DesktopSearch{});
+    EXPECT_EQ(describeApps(kProc, index),
+              "Applications over 30.0 MiB, heaviest first: 0\n"
+              "\n"
+              "Not listed: over 30.0 MiB, but no named desktop entry matched\n"
+              "  pid 710 browser: 195.3 MiB in 6 processes\n"
+              "  pid 800 bwrap: 49.3 MiB in 2 processes\n"
+              "  pid 602 fakeeditor: 39.1 MiB in 1 process\n"
+              "  pid 1050 dash-tool: 39.1 MiB in 1 process\n"
+              "  pid 900 viewer: 34.2 MiB in 1 process\n"
+              "  pid 950 sleep: 31.2 MiB in 1 process\n");
 }
 
 }  // namespace

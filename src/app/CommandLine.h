@@ -1,0 +1,7 @@
+#pragma once
+
+// Lumora's commands: `--list-apps`, `--help` and `--version` print and exit on
+// a plain QCoreApplication, with no display, no window and no single-instance
+// claim. Without them Lumora starts as usual and leaves its arguments to Qt.
+bool isCommand(int argc, char** argv);
+int runCommand(int& argc, char** argv);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// One logging category per area, quiet by default: their debug and info
+// messages show only when switched on, as in
+//   QT_LOGGING_RULES="lumora.apps.debug=true" lumora
+Q_DECLARE_LOGGING_CATEGORY(lcApps)     // lumora.apps: which processes make which application
+Q_DECLARE_LOGGING_CATEGORY(lcCleanup)  // lumora.cleanup: the clean-up's target and why it stopped
+Q_DECLARE_LOGGING_CATEGORY(lcStore)    // lumora.store: what was restored and saved
+
+// Routes the platform-neutral code's diagnostics to these categories.
+void installDiagnosticSink();

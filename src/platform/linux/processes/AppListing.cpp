@@ -1,0 +1,85 @@
+#include "platform/linux/processes/AppListing.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "core/Diagnostics.h"
+#include "core/ProcessOwners.h"
+#include "core/ProcessScanner.h"
+#include "platform/linux/processes/ProcAppDirectory.h"
+#include "platform/linux/processes/ProcWalk.h"
+#include "platform/linux/processes/ProcessFiles.h"
+
+namespace {
+
+// The command name in /proc/<pid>/stat, as ps shows it, with control characters
+// as '?' so that each process keeps to its line; "?" once the process is gone.
+std::string commandOf(const std::string& procRoot, int32_t pid)
+{
+    std::string stat;
+    if (!readWholeFile(procRoot + '/' + std::to_string(pid) + "/stat", stat, 4096))
+        return "?";
+    const std::optional<ProcStat> parsed = parseProcStat(stat);
+    if (!parsed)
+        return "?";
+    std::string name(parsed->name);
+    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+    return name;
+}
+
+std::string processCount(long count)
+{
+    return std::to_string(count) + (count == 1 ? " process" : " processes");
+}
+
+}  // namespace
+
+std::string describeApps(const std::string& procRoot, const DesktopIndex& index)
+{
+    const std::vector<ProcessRecord> processes = readProcesses(procRoot);
+    const ProcAppDirectory directory(procRoot, index, &processes);
+    const FootprintsByOwner footprints = ProcessScanner::chargeToOwners(processes, directory);
+    const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
+
+    ProcessOwners owners(processes, directory);
+    std::map<int32_t, std::vector<const ProcessRecord*>> members;
+    for (const ProcessRecord& p : processes)
+        members[owners.ownerOf(p)].push_back(&p);
+
+    std::string out = "Applications over " + mebibytes(ProcessScanner::sizeFloor) + ", heaviest first: "
+        + std::to_string(apps.size()) + "\n";
+    std::set<int32_t> listed;
+    for (const AppUsage& app : apps) {
+        listed.insert(app.id);
+        const std::optional<AppIdentity> identity = directory.find(app.id);
+        out += "\n" + app.name + ": " + mebibytes(app.bytes) + " in " + processCount(app.processCount) + "\n";
+        out += "  desktop entry: " + (identity ? identity->entry : "?") + "\n";
+        out += "  matched by: " + (identity ? identity->matchedBy : "?") + ", at pid "
+            + std::to_string(app.id) + "\n";
+        std::vector<const ProcessRecord*>& own = members[app.id];
+        std::sort(own.begin(), own.end(), [](const ProcessRecord* a, const ProcessRecord* b) {
+            return a->footprint != b->footprint ? a->footprint > b->footprint : a->handle.pid < b->handle.pid;
+        });
+        for (const ProcessRecord* p : own) {
+            out += "  pid " + std::to_string(p->handle.pid) + " " + commandOf(procRoot, p->handle.pid) + ": "
+                + mebibytes(p->footprint) + "\n";
+        }
+    }
+
+    std::vector<std::pair<int32_t, Footprint>> unmatched;
+    for (const auto& [pid, footprint] : footprints) {
+        if (footprint.bytes > ProcessScanner::sizeFloor && !listed.contains(pid))
+            unmatched.emplace_back(pid, footprint);
+    }
+    std::sort(unmatched.begin(), unmatched.end(), [](const auto& a, const auto& b) {
+        return a.second.bytes != b.second.bytes ? a.second.bytes > b.second.bytes : a.first < b.first;
+    });
+    if (!unmatched.empty())
+        out += "\nNot listed: over " + mebibytes(ProcessScanner::sizeFloor) + ", but no named desktop entry matched\n";
+    for (const auto& [pid, footprint] : unmatched) {
+        out += "  pid " + std::to_string(pid) + " " + commandOf(procRoot, pid) + ": " + mebibytes(footprint.bytes)
+            + " in " + processCount(footprint.count) + "\n";
+    }
+    return out;
+}

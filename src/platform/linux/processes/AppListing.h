@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "platform/linux/desktop-entries/DesktopIndex.h"
+
+// What `lumora --list-apps` prints, for a bug report: the applications the
+// dashboard lists from this /proc tree, heaviest first, each with its desktop
+// entry, the rule that recognised it and its processes; then the owners heavy
+// enough to list that no desktop entry names. One fact a line.
+std::string describeApps(const std::string& procRoot, const DesktopIndex& index);

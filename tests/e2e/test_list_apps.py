@@ -1,0 +1,70 @@
+"""`lumora --list-apps` on the live system, with no display: a stand-in application
+launched the way a GIO launcher marks what it starts shows with its desktop entry,
+the rule that recognised it, its processes and its memory."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from harness import DEADLINE_S, LUMORA_BIN, Home, Process, read_line
+
+# Holds 64 MiB of written memory, says so on the pipe it is given, and waits to be ended.
+HOLDER = "import os, signal, sys; held = b'\\x01' * (64 << 20); os.write(int(sys.argv[1]), b'ready\\n'); signal.pause()"
+
+
+class ListAppsTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="lumora-list-apps-")
+        self.home = Home(self.tmp)
+        self.entry = self.home.add_application("org.example.Holder.desktop", "\n".join([
+            "[Desktop Entry]", "Type=Application", "Name=Memory Holder", "Exec=python3",
+            "Icon=/usr/share/icons/Adwaita/48x48/legacy/accessories-text-editor.png", ""]))
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
+        self.env.update(self.home.env())
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def lumora(self, *args):
+        return subprocess.run([LUMORA_BIN, *args], env=self.env, capture_output=True, text=True,
+                              timeout=DEADLINE_S)
+
+    def test_lists_a_launched_application_with_its_rule_processes_and_memory(self):
+        read_fd, write_fd = os.pipe()
+        holder = Process(["sh", "-c", 'GIO_LAUNCHED_DESKTOP_FILE_PID=$$ exec "$@"', "sh",
+                          sys.executable, "-c", HOLDER, str(write_fd)],
+                         env=dict(self.env, GIO_LAUNCHED_DESKTOP_FILE=self.entry), pass_fds=(write_fd,))
+        os.close(write_fd)
+        try:
+            self.assertEqual(read_line(read_fd, "the holder"), "ready")
+            result = self.lumora("--list-apps")
+        finally:
+            os.close(read_fd)
+            holder.stop()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, "")
+        out = result.stdout
+        self.assertTrue(out.startswith("Applications over 30.0 MiB, heaviest first: "), out)
+        block = re.search(r"^Memory Holder: ([\d.]+) MiB in 1 process\n"
+                          r"  desktop entry: org\.example\.Holder\.desktop\n"
+                          r"  matched by: GIO launch environment, at pid %d\n"
+                          r"  pid %d python3[\d.]*: ([\d.]+) MiB\n" % (holder.pid, holder.pid), out, re.M)
+        self.assertIsNotNone(block, out)
+        self.assertGreaterEqual(float(block.group(1)), 64.0)
+        self.assertEqual(block.group(1), block.group(2))
+
+    def test_help_names_the_command_and_an_unknown_option_is_refused(self):
+        result = self.lumora("--help")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("--list-apps", result.stdout)
+        result = self.lumora("--list-apps", "--no-such-option")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("no-such-option", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
