@@ -11,8 +11,10 @@ settle=${SETTLE_S:-10}
 window=${WINDOW_S:-60}
 ticks_per_s=$(getconf CLK_TCK)
 
-source scripts/virtual-display.sh
-start_virtual_display
+if [[ -z ${LUMORA_VIRTUAL_DESKTOP:-} ]]; then
+  # This script again, on a virtual desktop that ends when it does.
+  exec /usr/bin/python3 scripts/virtual_desktop.py "$PWD/bench/idle_cost.sh" "$lumora"
+fi
 home=$(mktemp -d)
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 export XDG_RUNTIME_DIR=$home/runtime
@@ -22,7 +24,6 @@ cleanup() {
   local pid
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
   tmux -L lumora-bench kill-server 2>/dev/null || true
-  stop_virtual_display
   rm -rf "$home"
 }
 trap cleanup EXIT

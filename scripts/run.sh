@@ -4,20 +4,26 @@
 # saves a screenshot to build/screenshots/ and runs until interrupted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh --target lumora
 
-if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
-  exec build/lumora
+if [[ -z ${LUMORA_VIRTUAL_DESKTOP:-} ]]; then
+  scripts/build.sh --target lumora
+  if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+    exec build/lumora
+  fi
+  # This script again, on a virtual desktop that ends when it does.
+  exec /usr/bin/python3 scripts/virtual_desktop.py "$PWD/scripts/run.sh"
 fi
 
-source scripts/virtual-display.sh
-trap 'if [[ -n ${lumora_pid:-} ]]; then kill "$lumora_pid" 2>/dev/null || true; fi; stop_virtual_display' EXIT
+trap 'if [[ -n ${lumora_pid:-} ]]; then kill "$lumora_pid" 2>/dev/null || true; fi' EXIT
 trap 'exit 130' INT TERM
-start_virtual_display
 echo "No display found: running Lumora on virtual display $DISPLAY (Xvfb, openbox, trayer, D-Bus session)."
 build/lumora &
 lumora_pid=$!
-wait_for "Lumora's window" 30 xdotool search --name '^Lumora$'
+deadline=$((SECONDS + 30))
+until xdotool search --name '^Lumora$' >/dev/null 2>&1; do
+  (( SECONDS < deadline )) || { echo "Timed out waiting for Lumora's window" >&2; exit 1; }
+  sleep 0.1
+done
 sleep 2  # let the first frames settle before the picture
 mkdir -p build/screenshots
 shot=build/screenshots/lumora-$(date +%Y%m%d-%H%M%S).png

@@ -14,8 +14,11 @@ limit_kib=2048
 settle=$(( seconds >= 120 ? 60 : (seconds / 2 / interval) * interval ))
 (( settle >= interval )) || settle=$interval
 
-scripts/build.sh --target lumora
-source scripts/virtual-display.sh
+if [[ -z ${LUMORA_VIRTUAL_DESKTOP:-} ]]; then
+  scripts/build.sh --target lumora
+  # This script again, on a virtual desktop that ends when it does.
+  exec /usr/bin/python3 scripts/virtual_desktop.py "$PWD/scripts/soak.sh"
+fi
 
 home=$(mktemp -d)
 lumora_pid=
@@ -24,12 +27,10 @@ finish() {
     kill "$lumora_pid" 2>/dev/null || true
     timeout 10 tail --pid="$lumora_pid" -f /dev/null || kill -9 "$lumora_pid" 2>/dev/null || true
   fi
-  stop_virtual_display
   rm -rf "$home"
 }
 trap finish EXIT
 trap 'exit 130' INT TERM
-start_virtual_display
 
 mkdir -m 700 "$home/runtime"
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u SESSION_MANAGER XDG_RUNTIME_DIR="$home/runtime" \

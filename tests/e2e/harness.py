@@ -1,10 +1,10 @@
 """Shared harness of the end-to-end tests.
 
-A Desktop is a private X display (Xvfb, numbered by -displayfd so parallel runs
-never collide) with a window manager (openbox), a tray host (trayer) and a D-Bus
-session carrying the accessibility bus. Lumora runs on it from a temporary home
-and is read through AT-SPI and the X server. Every process started here is ended
-by its id, every wait has a deadline, and screenshots go to $LUMORA_ARTIFACTS.
+A Desktop is the virtual desktop of scripts/virtual_desktop.py (Xvfb, openbox,
+trayer, a D-Bus session carrying the accessibility bus). Lumora runs on it from a
+temporary home and is read through AT-SPI and the X server. Every process started
+here is ended by its id, every wait has a deadline, and screenshots go to
+$LUMORA_ARTIFACTS.
 
 AT-SPI stays bound to the first session bus it meets, so each test file runs on
 one Desktop (DesktopTest starts it once) and each test is a scene on it.
@@ -13,10 +13,9 @@ import contextlib
 import json
 import os
 import re
-import select
 import shutil
-import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -25,16 +24,18 @@ import warnings
 import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
-from Xlib import X, display as xdisplay
+from Xlib import X
 from Xlib.error import XError
 from Xlib.protocol import event as xevent
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from virtual_desktop import DEADLINE_S, Process, VirtualDesktop, read_line, wait_until  # noqa: E402,F401
 
 LUMORA_BIN = os.environ.get("LUMORA_BIN", "")
 ARTIFACTS = os.environ.get("LUMORA_ARTIFACTS") or os.path.join(tempfile.gettempdir(), "lumora-e2e")
 # The pictures of Lumora the README shows, taken by the tests that stage them.
 README_SHOTS = os.path.join(ARTIFACTS, "readme")
 WINDOW_CLIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_client.py")
-DEADLINE_S = 20.0
 DOUBLE_CLICK_S = 0.6  # longer than Qt's double-click interval
 SETTLE_S = 1.5
 
@@ -46,64 +47,6 @@ def atspi():
         warnings.simplefilter("ignore", ImportWarning)
         import pyatspi
     return pyatspi
-
-
-def wait_until(what, probe, timeout=DEADLINE_S, interval=0.1):
-    """Returns the first truthy result of probe(); fails after `timeout` seconds."""
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError("timed out after %.0f s waiting for %s" % (timeout, what))
-        time.sleep(interval)
-
-
-class Process:
-    """A child in its own process group, so that ending it also ends what it started.
-    Its standard output and error go to the files named, or nowhere."""
-
-    def __init__(self, args, env=None, stdout=None, stderr=None, **popen):
-        self.args = args
-        out = open(stdout, "wb") if stdout else subprocess.DEVNULL
-        err = subprocess.STDOUT if stderr == stdout else open(stderr, "wb") if stderr else subprocess.DEVNULL
-        try:
-            self.popen = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
-                                          start_new_session=True, **popen)
-        finally:
-            for f in (out, err):
-                if hasattr(f, "close"):
-                    f.close()
-        self.pid = self.popen.pid
-
-    def running(self):
-        return self.popen.poll() is None
-
-    def wait(self, timeout=DEADLINE_S):
-        return self.popen.wait(timeout=timeout)
-
-    def group_alive(self):
-        try:
-            os.killpg(self.pid, 0)
-            return True
-        except ProcessLookupError:
-            return False
-
-    def stop(self):
-        """Ends the process group: politely, then by force after five seconds."""
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            try:
-                os.killpg(self.pid, sig)
-            except ProcessLookupError:
-                break
-            try:
-                wait_until("%s to end" % self.args[0], lambda: self.popen.poll() is not None
-                           and not self.group_alive(), timeout=5, interval=0.05)
-                break
-            except AssertionError:
-                continue
-        self.popen.wait(timeout=5)
 
 
 class Home:
@@ -255,50 +198,21 @@ class Lumora(Process):
         return text
 
 
-def read_line(fd, what, timeout=DEADLINE_S):
-    """The first line a child writes to the pipe `fd`, within the deadline."""
-    data = b""
-    end = time.monotonic() + timeout
-    while not data.endswith(b"\n"):
-        left = end - time.monotonic()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            raise AssertionError("timed out waiting for %s" % what)
-        chunk = os.read(fd, 256)
-        if not chunk:
-            raise AssertionError("%s ended without answering" % what)
-        data += chunk
-    return data.decode().strip()
-
-
-class Desktop:
-    """A private X display with openbox, trayer, a D-Bus session and the AT-SPI bus.
-    Use as a context manager: everything it starts is ended on exit."""
+class Desktop(VirtualDesktop):
+    """The virtual desktop with what a test does on it: scenes, Lumora, stand-in
+    applications, screenshots. Use as a context manager: everything it starts is
+    ended on exit."""
 
     def __init__(self, name, tray=True):
         self.name = name
-        self.tray = tray
         self.tmp = tempfile.mkdtemp(prefix="lumora-e2e-")
         self.artifacts = os.path.join(ARTIFACTS, name)
         shutil.rmtree(self.artifacts, ignore_errors=True)
         os.makedirs(self.artifacts)
-        self.processes = []
+        super().__init__(self.artifacts, tray)
         self.scene_name = "desktop"
         self.shots = 0
         self.last_click = -DOUBLE_CLICK_S
-        self.x = None
-        self.display = None
-        self.bus = None
-
-    def __enter__(self):
-        try:
-            self.start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def __exit__(self, kind, value, trace):
-        self.stop()
 
     @contextlib.contextmanager
     def scene(self, name):
@@ -316,58 +230,13 @@ class Desktop:
                 process.stop()
             del self.processes[first:]
 
-    def log(self, name):
-        return os.path.join(self.artifacts, name + ".log")
-
-    def env(self):
-        """What a program needs to live on this desktop (as far as it is up)."""
-        env = {"DISPLAY": self.display, "DBUS_SESSION_BUS_ADDRESS": self.bus}
-        return {k: v for k, v in env.items() if v}
-
-    def spawn(self, args, name, extra_env=None, **popen):
-        env = dict(os.environ)
-        env.update(self.env())
-        env.update(extra_env or {})
-        process = Process(args, env=env, stdout=self.log(name), stderr=self.log(name), **popen)
-        self.processes.append(process)
-        return process
-
     def start(self):
-        self.display = ":" + self.answer(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x800x24",
-                                          "-nolisten", "tcp"], "Xvfb")
-        self.x = xdisplay.Display(self.display)
-        self.root = self.x.screen().root
-        self.bus = self.answer(["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-daemon")
-        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus-launcher")
-        wait_until("the accessibility bus", lambda: self.root_property("AT_SPI_BUS"))
-        self.spawn(["openbox", "--sm-disable"], "openbox")
-        wait_until("the window manager", lambda: self.root_property("_NET_SUPPORTING_WM_CHECK"))
-        if self.tray:
-            self.spawn(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                        "--height", "24", "--transparent", "false"], "trayer")
-            wait_until("the tray host", self.tray_present)
+        super().start()
         # AT-SPI calls from this process go to this session.
         os.environ.update(self.env())
 
-    def answer(self, args, name):
-        """Starts a server that writes its address to a pipe, and returns that address."""
-        read_fd, write_fd = os.pipe()
-        try:
-            self.spawn([a.replace("{fd}", str(write_fd)) for a in args], name, pass_fds=(write_fd,))
-        finally:
-            os.close(write_fd)
-        try:
-            return read_line(read_fd, name)
-        finally:
-            os.close(read_fd)
-
     def stop(self):
-        if self.x is not None:
-            self.x.close()
-            self.x = None
-        for process in reversed(self.processes):
-            process.stop()
-        self.processes = []
+        super().stop()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def launch(self, home, name="lumora", env=None):
@@ -418,24 +287,8 @@ class Desktop:
 
     # X11 --------------------------------------------------------------------
 
-    def atom(self, name):
-        return self.x.intern_atom(name)
-
-    def property(self, window, name):
-        try:
-            value = window.get_full_property(self.atom(name), X.AnyPropertyType)
-        except XError:
-            return None
-        return value.value if value else None
-
-    def root_property(self, name):
-        return self.property(self.root, name)
-
     def window(self, wid):
         return self.x.create_resource_object("window", wid)
-
-    def tray_present(self):
-        return self.x.get_selection_owner(self.atom("_NET_SYSTEM_TRAY_S0")) != X.NONE
 
     def windows_of(self, pid, kind="_NET_WM_WINDOW_TYPE_NORMAL"):
         """Managed top-level windows of process `pid` whose first (preferred) type is `kind`."""
