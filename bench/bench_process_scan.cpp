@@ -46,8 +46,8 @@ struct WalkFiles {
 
 WalkFiles filesOfWalk(const std::string& root, const DesktopIndex& index)
 {
-    const std::vector<ProcessRecord> processes = readProcesses(root);
-    const ProcAppDirectory directory(root, index, &processes);
+    const std::vector<ProcessRecord> processes = readProcesses(root, getuid());
+    const ProcAppDirectory directory(root, getuid(), index, &processes);
     const RecordingDirectory recording(directory);
     ProcessScanner::chargeToOwners(processes, recording);
     WalkFiles files;
@@ -99,14 +99,16 @@ struct GeneratedDesktop {
                 << "\nIcon=app" << i << "\nExec=/opt/app" << i << "/app" << i << " %U\n";
         }
         int pid = 1000;
-        const std::string user = "/user.slice/user-1000.slice/user@1000.service";
+        // The running user's, so that the walk reads them as it reads the live ones.
+        const std::string uid = std::to_string(getuid());
+        const std::string user = "/user.slice/user-" + uid + ".slice/user@" + uid + ".service";
         write(1, 0, 1, "/init.scope", "/usr/lib/systemd/systemd", "");
-        write(400, 1, 1000, user + "/init.scope", "/usr/lib/systemd/systemd", "");
+        write(400, 1, getuid(), user + "/init.scope", "/usr/lib/systemd/systemd", "");
         for (int a = 0; a < 50; ++a) {
             const std::string unit = user + "/app.slice/app-gnome-app" + std::to_string(a) + "-" + std::to_string(pid) + ".scope";
             const int main = pid;
             for (int i = 0; i < 20; ++i, ++pid)
-                write(pid, i == 0 ? 400 : main, 1000, unit, "/opt/app" + std::to_string(a) + "/app" + std::to_string(a), "");
+                write(pid, i == 0 ? 400 : main, getuid(), unit, "/opt/app" + std::to_string(a) + "/app" + std::to_string(a), "");
         }
         for (int a = 50; a < 90; ++a) {
             const std::string env = "HOME=/home/u\0GIO_LAUNCHED_DESKTOP_FILE="s
@@ -114,17 +116,17 @@ struct GeneratedDesktop {
                 + std::to_string(pid) + '\0';
             const int main = pid;
             for (int i = 0; i < 10; ++i, ++pid)
-                write(pid, i == 0 ? 400 : main, 1000, user + "/app.slice/launched" + std::to_string(a) + ".service",
+                write(pid, i == 0 ? 400 : main, getuid(), user + "/app.slice/launched" + std::to_string(a) + ".service",
                       "/usr/bin/launched" + std::to_string(a), env);
         }
         for (int i = 0; i < 2000 - 2 - 1400; ++i, ++pid)
-            write(pid, i % 2 ? 400 : pid - 1, 1000, user + "/session.slice/service" + std::to_string(i % 60) + ".service",
+            write(pid, i % 2 ? 400 : pid - 1, getuid(), user + "/session.slice/service" + std::to_string(i % 60) + ".service",
                   "/usr/bin/service" + std::to_string(i), "PATH=/usr/bin\0LANG=C\0"s);
         index = std::make_unique<DesktopIndex>(DesktopSearch{{apps.string()}, "de_DE.UTF-8", ""});
     }
     ~GeneratedDesktop() { fs::remove_all(dir); }
 
-    void write(int pid, int parent, int uid, const std::string& cgroup, const std::string& exe, const std::string& environ)
+    void write(int pid, int parent, uid_t uid, const std::string& cgroup, const std::string& exe, const std::string& environ)
     {
         const fs::path p = fs::path(proc) / std::to_string(pid);
         fs::create_directories(p);
@@ -178,9 +180,9 @@ void BM_WalkGenerated(benchmark::State& state)
 {
     const GeneratedDesktop& desktop = generated();
     for (auto _ : state) {
-        const std::vector<ProcessRecord> processes = readProcesses(desktop.proc);
+        const std::vector<ProcessRecord> processes = readProcesses(desktop.proc, getuid());
         benchmark::DoNotOptimize(
-            ProcessScanner::chargeToOwners(processes, ProcAppDirectory(desktop.proc, *desktop.index, &processes)));
+            ProcessScanner::chargeToOwners(processes, ProcAppDirectory(desktop.proc, getuid(), *desktop.index, &processes)));
     }
     perProcess(state, listPids(desktop.proc).size());
 }
@@ -195,12 +197,12 @@ void BM_BareReadGenerated(benchmark::State& state)
 
 void appsFrom(benchmark::State& state, const std::string& proc, const DesktopIndex& index)
 {
-    const std::vector<ProcessRecord> processes = readProcesses(proc);
+    const std::vector<ProcessRecord> processes = readProcesses(proc, getuid());
     const FootprintsByOwner footprints =
-        ProcessScanner::chargeToOwners(processes, ProcAppDirectory(proc, index, &processes));
+        ProcessScanner::chargeToOwners(processes, ProcAppDirectory(proc, getuid(), index, &processes));
     size_t listed = 0;
     for (auto _ : state)
-        listed = ProcessScanner::rankApps(footprints, ProcAppDirectory(proc, index)).size();
+        listed = ProcessScanner::rankApps(footprints, ProcAppDirectory(proc, getuid(), index)).size();
     state.counters["listed"] = static_cast<double>(listed);
     state.counters["per_app"] = benchmark::Counter(static_cast<double>(std::max<size_t>(listed, 1)),
                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 #include "platform/linux/desktop-entries/DesktopIndex.h"
 #include "platform/linux/processes/AppListing.h"
@@ -36,7 +37,7 @@ int runCommand(int& argc, char** argv)
     parser.process(app);  // --help, --version and unknown options end here
 
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
-    const std::string listing = describeApps("/proc", *index);
+    const std::string listing = describeApps("/proc", getuid(), getpid(), *index);
     std::fwrite(listing.data(), 1, listing.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

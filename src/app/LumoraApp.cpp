@@ -21,21 +21,6 @@ Q_IMPORT_QML_PLUGIN(Lumora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_TrayPanelPlugin)
 
-namespace {
-
-// The display this instance draws on: one Lumora per user and display.
-QString displayName()
-{
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
-        return qEnvironmentVariable("DISPLAY");
-    if (platform.startsWith(QLatin1String("wayland")))
-        return qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    return platform;
-}
-
-} // namespace
-
 int LumoraApp::run(int& argc, char** argv)
 {
     installDiagnosticSink();
@@ -43,7 +28,7 @@ int LumoraApp::run(int& argc, char** argv)
         return runCommand(argc, argv);
     const QString runtimeDir = ensureRuntimeDir();
     LumoraApp app(argc, argv);
-    SingleInstance instance(runtimeDir, displayName());
+    SingleInstance instance(runtimeDir);
     if (!instance.claim()) {
         instance.askRunningToShow();
         return 0;

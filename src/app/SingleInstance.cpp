@@ -1,28 +1,37 @@
 #include "SingleInstance.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalSocket>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "AppId.h"
+
 namespace {
 
-// The display name as a safe file-name part: ":0" stays ":0", "wayland-0" stays.
-QString fileSafe(QString name)
+constexpr int kAnswerTimeoutMs = 5000;
+
+QString busName()
 {
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9:._-]"));
-    return name.replace(unsafe, QStringLiteral("_"));
+    return QString::fromLatin1(lumora::appId);
+}
+
+// "/io/github/lumora/Lumora", as org.freedesktop.Application places it.
+QString objectPath()
+{
+    return QLatin1Char('/') + busName().replace(QLatin1Char('.'), QLatin1Char('/'));
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& runtimeDir, const QString& display)
-    : base_(runtimeDir.isEmpty() ? QString() : runtimeDir + QStringLiteral("/lumora-") + fileSafe(display))
+SingleInstance::SingleInstance(const QString& runtimeDir) : runtimeDir_(runtimeDir)
 {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, [this] {
@@ -41,12 +50,27 @@ SingleInstance::~SingleInstance()
         close(lockFd_);
 }
 
-QString SingleInstance::lockPath() const { return base_ + QStringLiteral(".lock"); }
-QString SingleInstance::socketPath() const { return base_ + QStringLiteral(".socket"); }
+QString SingleInstance::lockPath() const { return runtimeDir_ + QStringLiteral("/lumora.lock"); }
+QString SingleInstance::socketPath() const { return runtimeDir_ + QStringLiteral("/lumora.socket"); }
 
 bool SingleInstance::claim()
 {
-    if (base_.isEmpty())
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return claimLock();
+    // The object first: whoever sees the name owned can call it at once.
+    bus.registerObject(objectPath(), this, QDBusConnection::ExportScriptableSlots);
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
+        busName(), QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid())
+        return claimLock();  // a bus that refuses the name guards nothing
+    onBus_ = true;
+    return reply.value() == QDBusConnectionInterface::ServiceRegistered;
+}
+
+bool SingleInstance::claimLock()
+{
+    if (runtimeDir_.isEmpty())
         return true;
     lockFd_ = open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFd_ < 0)
@@ -56,21 +80,28 @@ bool SingleInstance::claim()
         lockFd_ = -1;
         return false;
     }
-    listen();
-    return true;
-}
-
-void SingleInstance::listen()
-{
     // Whatever socket file is there belongs to an instance that no longer holds the lock.
     QLocalServer::removeServer(socketPath());
     server_.listen(socketPath());
+    return true;
+}
+
+void SingleInstance::Activate(const QVariantMap&)
+{
+    emit showRequested();
 }
 
 void SingleInstance::askRunningToShow() const
 {
+    if (onBus_) {
+        QDBusMessage activate = QDBusMessage::createMethodCall(busName(), objectPath(),
+            QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+        activate << QVariantMap();
+        QDBusConnection::sessionBus().call(activate, QDBus::Block, kAnswerTimeoutMs);
+        return;
+    }
     // The running instance may have taken the lock a moment ago and not listen yet.
-    const QDeadlineTimer deadline(5000);
+    const QDeadlineTimer deadline(kAnswerTimeoutMs);
     while (!deadline.hasExpired()) {
         QLocalSocket socket;
         socket.connectToServer(socketPath());

@@ -2,10 +2,11 @@
 
 #include "core/AppUsage.h"
 
-// Acts on another application. Each call re-checks the handle and sends nothing
-// when the process is gone or the pid now belongs to another process.
+// Acts on another application: on the processes its row was charged with in the
+// last scan, never on any other. Each call re-checks every handle and leaves
+// alone a process that is gone or whose pid now belongs to another process.
 struct AppController {
-    static void quit(const ProcessHandle& app);       // polite: the app may ask to save
-    static void forceQuit(const ProcessHandle& app);  // immediate
-    static void show(const ProcessHandle& app);       // bring its window forward
+    static void quit(const AppUsage& app);       // polite: the app may ask to save
+    static void forceQuit(const AppUsage& app);  // immediate
+    static void show(const AppUsage& app);       // bring its window forward
 };

@@ -13,10 +13,12 @@ struct ProcessHandle {
     bool operator==(const ProcessHandle&) const = default;
 };
 
-// Memory charged to one owner process by the walk.
+// Memory charged to one owner process by the walk, and the processes charged:
+// what Quit, Force Quit and Show of that owner's row act on.
 struct Footprint {
     int64_t bytes = 0;
     long count = 0;
+    std::vector<ProcessHandle> processes;  // the owner among them
     bool operator==(const Footprint&) const = default;
 };
 
@@ -30,4 +32,5 @@ struct AppUsage {
     int64_t bytes = 0;
     long processCount = 0;
     ProcessHandle app;
+    std::vector<ProcessHandle> processes;  // charged to it in the scan: the owner and those it owns
 };

@@ -11,13 +11,14 @@ bool startedEarlier(const ProcessRecord& a, const ProcessRecord& b)
 
 }  // namespace
 
-ProcessOwners::ProcessOwners(const std::vector<ProcessRecord>& processes, const AppDirectory& directory)
-    : directory_(directory)
+ProcessOwners::ProcessOwners(const std::vector<ProcessRecord>& processes, const AppDirectory& directory,
+                             int32_t selfPid)
+    : directory_(directory), selfPid_(selfPid)
 {
     byPid_.reserve(processes.size());
     for (const ProcessRecord& p : processes) {
         byPid_.emplace(p.handle.pid, &p);
-        if (p.appUnit.empty())
+        if (p.appUnit.empty() || p.handle.pid == selfPid)
             continue;
         auto [it, added] = oldestInUnit_.emplace(p.appUnit, &p);
         if (!added && startedEarlier(p, *it->second))
@@ -25,8 +26,13 @@ ProcessOwners::ProcessOwners(const std::vector<ProcessRecord>& processes, const 
     }
 }
 
-int32_t ProcessOwners::ownerOf(const ProcessRecord& process)
+std::optional<int32_t> ProcessOwners::ownerOf(const ProcessRecord& process)
 {
+    if (selfPid_ > 0 && process.parent == selfPid_)
+        return std::nullopt;
+    // Whatever unit or application Lumora was started from, no other row reaches it.
+    if (selfPid_ > 0 && process.handle.pid == selfPid_)
+        return selfPid_;
     if (!process.appUnit.empty())
         return unitOwnerOrSelf(process);
 
@@ -67,8 +73,8 @@ bool ProcessOwners::isLoginSessionLeader(const ProcessRecord& process) const
 
 bool ProcessOwners::mayOwn(const ProcessRecord* candidate, uint32_t uid) const
 {
-    return candidate && candidate->handle.pid > 1 && candidate->handle.uid == uid && !candidate->userManager
-        && !isLoginSessionLeader(*candidate);
+    return candidate && candidate->handle.pid > 1 && candidate->handle.pid != selfPid_
+        && candidate->handle.uid == uid && !candidate->userManager && !isLoginSessionLeader(*candidate);
 }
 
 const std::string* ProcessOwners::entryOf(const ProcessRecord& process)

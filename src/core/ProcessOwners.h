@@ -17,11 +17,14 @@
 //    with the same user and stops below pid 1, the user's service manager and
 //    the login session leader;
 // 3. otherwise to itself.
+// Lumora's own process (selfPid) is its own owner and owns nothing else; the
+// workers it forks belong to no one.
 class ProcessOwners {
 public:
-    // Both arguments must outlive this object.
-    ProcessOwners(const std::vector<ProcessRecord>& processes, const AppDirectory& directory);
-    int32_t ownerOf(const ProcessRecord& process);
+    // Both references must outlive this object. selfPid 0: no process is Lumora.
+    ProcessOwners(const std::vector<ProcessRecord>& processes, const AppDirectory& directory, int32_t selfPid = 0);
+    // The owner's pid; nothing for Lumora's workers.
+    std::optional<int32_t> ownerOf(const ProcessRecord& process);
 
 private:
     const ProcessRecord* parentOf(const ProcessRecord& process) const;
@@ -31,6 +34,7 @@ private:
     int32_t unitOwnerOrSelf(const ProcessRecord& process) const;
 
     const AppDirectory& directory_;
+    int32_t selfPid_;
     std::unordered_map<int32_t, const ProcessRecord*> byPid_;
     std::unordered_map<std::string, const ProcessRecord*> oldestInUnit_;
     std::unordered_map<int32_t, std::optional<std::string>> entries_;  // directory answers, asked once per pid

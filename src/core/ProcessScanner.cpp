@@ -6,14 +6,18 @@
 #include "core/ProcessOwners.h"
 
 FootprintsByOwner ProcessScanner::chargeToOwners(const std::vector<ProcessRecord>& processes,
-                                                 const AppDirectory& directory)
+                                                 const AppDirectory& directory, int32_t selfPid)
 {
-    ProcessOwners owners(processes, directory);
+    ProcessOwners owners(processes, directory, selfPid);
     FootprintsByOwner result;
     for (const ProcessRecord& p : processes) {
-        Footprint& f = result[owners.ownerOf(p)];
+        const std::optional<int32_t> owner = owners.ownerOf(p);
+        if (!owner)
+            continue;
+        Footprint& f = result[*owner];
         f.bytes += p.footprint;
         f.count += 1;
+        f.processes.push_back(p.handle);
     }
     return result;
 }
@@ -44,6 +48,7 @@ std::vector<AppUsage> ProcessScanner::rankApps(const FootprintsByOwner& footprin
         usage.bytes = footprint.bytes;
         usage.processCount = footprint.count;
         usage.app = app->handle;
+        usage.processes = footprint.processes;
         result.push_back(std::move(usage));
     }
     std::stable_sort(result.begin(), result.end(),

@@ -18,9 +18,10 @@ struct ProcessScanner {
     // The live mapping: owners above the size floor that are applications, heaviest first.
     static std::vector<AppUsage> apps(const FootprintsByOwner& footprints);
 
-    // Charges each process to the process responsible for it.
+    // Charges each process to the process responsible for it. Lumora's own
+    // process (selfPid; 0 for none) stands alone and its workers count for no one.
     static FootprintsByOwner chargeToOwners(const std::vector<ProcessRecord>& processes,
-                                            const AppDirectory& directory);
+                                            const AppDirectory& directory, int32_t selfPid = 0);
     // Owners above the size floor that `directory` knows as applications, heaviest first.
     static std::vector<AppUsage> rankApps(const FootprintsByOwner& footprints, const AppDirectory& directory);
 };

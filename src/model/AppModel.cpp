@@ -290,19 +290,18 @@ void AppModel::forceQuit(int id)
     endApp(id, services_.forceQuitApp, kRefreshAfterForceQuit);
 }
 
-void AppModel::endApp(int id, const std::function<void(const ProcessHandle&)>& end,
+void AppModel::endApp(int id, const std::function<void(const AppUsage&)>& end,
                       std::chrono::milliseconds waitBeforeRefresh)
 {
-    const AppUsage* app = findApp(id);
-    if (!app)
-        return;
-    end(app->app);
-    // The row stays until a scan no longer finds the application.
+    if (const AppUsage* app = findApp(id))
+        end(*app);
+    // The row stays until a scan no longer finds the application; a row already
+    // gone from the list still gets the scan that brings the views up to date.
     QTimer::singleShot(waitBeforeRefresh, this, &AppModel::refreshApps);
 }
 
 void AppModel::show(int id)
 {
     if (const AppUsage* app = findApp(id))
-        services_.showApp(app->app);
+        services_.showApp(*app);
 }

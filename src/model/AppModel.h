@@ -49,7 +49,8 @@ public:
 
     // Frees memory in the background; ignored while a clean-up runs.
     Q_INVOKABLE void clean();
-    // Act on the current `apps` entry with this id; nothing when there is none.
+    // Act on the current `apps` entry with this id; nothing when there is none,
+    // but a quit or force quit still refreshes the list after its wait.
     Q_INVOKABLE void quit(int id);
     Q_INVOKABLE void forceQuit(int id);
     Q_INVOKABLE void show(int id);
@@ -84,7 +85,7 @@ private:
     void setProgress(double progress);
     void finishCleanup(int64_t freed);
     const AppUsage* findApp(int id) const;
-    void endApp(int id, const std::function<void(const ProcessHandle&)>& end,
+    void endApp(int id, const std::function<void(const AppUsage&)>& end,
                 std::chrono::milliseconds waitBeforeRefresh);
 
     ModelServices services_;

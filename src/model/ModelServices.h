@@ -26,9 +26,8 @@ struct ModelServices {
         [](const FootprintsByOwner& footprints) { return ProcessScanner::apps(footprints); };
     std::function<int64_t(const std::function<void(double)>&)> runCleaner =
         [](const std::function<void(double)>& progress) { return MemoryCleaner::run(progress); };
-    std::function<void(const ProcessHandle&)> quitApp = [](const ProcessHandle& app) { AppController::quit(app); };
-    std::function<void(const ProcessHandle&)> forceQuitApp =
-        [](const ProcessHandle& app) { AppController::forceQuit(app); };
-    std::function<void(const ProcessHandle&)> showApp = [](const ProcessHandle& app) { AppController::show(app); };
+    std::function<void(const AppUsage&)> quitApp = [](const AppUsage& app) { AppController::quit(app); };
+    std::function<void(const AppUsage&)> forceQuitApp = [](const AppUsage& app) { AppController::forceQuit(app); };
+    std::function<void(const AppUsage&)> showApp = [](const AppUsage& app) { AppController::show(app); };
     QString storeFile;  // INI file of the histories; empty for the user's config folder
 };

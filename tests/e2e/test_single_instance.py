@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""One Lumora per user and display: a second launch brings the running instance's
-window forward and exits, and a crashed instance does not block the next start."""
+"""One Lumora per login session: a second launch, however it names the display,
+brings the running instance's window forward and exits, and a crashed instance
+does not block the next start."""
 import os
 import signal
 import unittest
@@ -10,9 +11,9 @@ from harness import wait_until
 
 
 class SingleInstance(harness.DesktopTest):
-    def launch_again(self, desktop, home, name):
+    def launch_again(self, desktop, home, name, env=None):
         """Launches Lumora once more; it must hand over, exit at once and say nothing."""
-        again = desktop.launch(home, name)
+        again = desktop.launch(home, name, env)
         self.assertEqual(again.wait(), 0)
         self.assertEqual(again.output(), "")
 
@@ -37,6 +38,22 @@ class SingleInstance(harness.DesktopTest):
             cover.stop()
 
             self.assertEqual(desktop.lumora_pids(), [first.pid])
+            self.assertEqual(first.output(), "")
+
+    def test_another_spelling_of_the_display_is_the_same_session(self):
+        with self.scene() as desktop:
+            home = desktop.home()
+            first = desktop.launch(home)
+            window = wait_until("the main window", lambda: desktop.main_window(first.pid))
+            wait_until("Lumora's icon in the tray", lambda: desktop.tray_icons(first.pid))
+            desktop.close_window(window)
+            wait_until("the main window to close", lambda: not desktop.main_window(first.pid))
+
+            # ":N.0" names the same display and screen as ":N".
+            self.launch_again(desktop, home, "screen-spelled", {"DISPLAY": desktop.display + ".0"})
+            wait_until("the closed window back in front", lambda: desktop.active_main_window(first.pid))
+            desktop.screenshot("reopened")
+            self.assertTrue(first.running())
             self.assertEqual(first.output(), "")
 
     def test_a_crashed_instance_does_not_block_the_next(self):

@@ -45,7 +45,8 @@ TEST(ProcessOwnersTest, Rules)
         const char* what;
         std::vector<Proc> procs;
         std::map<int32_t, std::string> apps;  // pid -> entry
-        std::map<int32_t, int32_t> owners;    // pid -> expected owner
+        std::map<int32_t, int32_t> owners;    // pid -> expected owner; 0: charged to no one
+        int32_t self = 0;                     // Lumora's own pid
     };
     const Case cases[] = {
         {"a unit belongs to its oldest process, not its lowest pid",
@@ -100,18 +101,36 @@ TEST(ProcessOwnersTest, Rules)
          {{130, 9999}},
          {},
          {{130, 130}}},
+        {"Lumora run in a terminal's unit stands alone; its worker counts for no one",
+         {{.pid = 140, .parent = 1, .unit = "t", .start = 10},
+          {.pid = 141, .parent = 140, .unit = "t", .start = 20},
+          {.pid = 142, .parent = 141, .unit = "t", .start = 30},
+          {.pid = 143, .parent = 140, .unit = "t", .start = 40}},
+         {{140, "term"}},
+         {{140, 140}, {141, 141}, {142, 0}, {143, 140}},
+         141},
+        {"Lumora started from an application, outside any unit",
+         {{150, 1}, {151, 150}, {152, 151}, {153, 150}},
+         {{150, "term"}, {151, "lumora"}},
+         {{150, 150}, {151, 151}, {152, 0}, {153, 150}},
+         151},
+        {"Lumora as the oldest of a unit owns no one in it",
+         {{.pid = 160, .parent = 1, .unit = "u", .start = 10}, {.pid = 161, .parent = 1, .unit = "u", .start = 20}},
+         {},
+         {{160, 160}, {161, 161}},
+         160},
     };
     for (const Case& c : cases) {
         FakeAppDirectory directory;
         for (const auto& [pid, entry] : c.apps)
             directory.add(pid, entry);
         const std::vector<ProcessRecord> processes = records(c.procs);
-        ProcessOwners owners(processes, directory);
+        ProcessOwners owners(processes, directory, c.self);
         for (const auto& [pid, owner] : c.owners) {
             auto it = std::find_if(processes.begin(), processes.end(),
                                    [pid = pid](const ProcessRecord& r) { return r.handle.pid == pid; });
             ASSERT_NE(it, processes.end());
-            EXPECT_EQ(owners.ownerOf(*it), owner) << c.what << ": pid " << pid;
+            EXPECT_EQ(owners.ownerOf(*it).value_or(0), owner) << c.what << ": pid " << pid;
         }
     }
 }
@@ -123,7 +142,7 @@ TEST(ProcessOwnersTest, ParentLoopWithinOneApplicationEnds)
     directory.add(121, "app");
     const std::vector<ProcessRecord> processes = records({{120, 121}, {121, 120}});
     ProcessOwners owners(processes, directory);
-    const int32_t owner = owners.ownerOf(processes[0]);
+    const int32_t owner = owners.ownerOf(processes[0]).value_or(0);
     EXPECT_TRUE(owner == 120 || owner == 121) << owner;
 }
 
@@ -149,7 +168,10 @@ TEST(ProcessScannerTest, FootprintsSumPerOwner)
         {.pid = 12, .parent = 10, .footprint = 0},  // counts, adds nothing
         {.pid = 20, .parent = 1, .footprint = 3 * MiB},
     });
-    const FootprintsByOwner expected = {{10, {57 * MiB, 3}}, {20, {3 * MiB, 1}}};
+    const FootprintsByOwner expected = {
+        {10, {57 * MiB, 3, {processes[0].handle, processes[1].handle, processes[2].handle}}},
+        {20, {3 * MiB, 1, {processes[3].handle}}},
+    };
     EXPECT_EQ(ProcessScanner::chargeToOwners(processes, directory), expected);
     EXPECT_TRUE(ProcessScanner::chargeToOwners({}, directory).empty());
 }
@@ -160,10 +182,10 @@ TEST(ProcessScannerTest, AppsAboveTheFloorOnly)
     for (int32_t pid : {1, 2, 3, 4})
         directory.add(pid, "app" + std::to_string(pid), "App " + std::to_string(pid));
     const FootprintsByOwner footprints = {
-        {1, {31'457'280, 1}},  // exactly 30 MiB: left out
-        {2, {31'457'281, 2}},
-        {3, {0, 1}},
-        {4, {1, 1}},
+        {1, {31'457'280, 1, {}}},  // exactly 30 MiB: left out
+        {2, {31'457'281, 2, {}}},
+        {3, {0, 1, {}}},
+        {4, {1, 1, {}}},
     };
     const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
     ASSERT_EQ(apps.size(), 1u);
@@ -176,7 +198,8 @@ TEST(ProcessScannerTest, AppRecordCarriesTheDirectoryAnswer)
 {
     FakeAppDirectory directory;
     directory.add(7, "editor.desktop", "Editor", "/usr/share/pixmaps/editor.png");
-    const std::vector<AppUsage> apps = ProcessScanner::rankApps({{7, {40 * MiB, 4}}}, directory);
+    const std::vector<ProcessHandle> charged = {{7, 1007, 1000}, {8, 1008, 1000}, {9, 1009, 1000}, {10, 1010, 1000}};
+    const std::vector<AppUsage> apps = ProcessScanner::rankApps({{7, {40 * MiB, 4, charged}}}, directory);
     ASSERT_EQ(apps.size(), 1u);
     const AppUsage& app = apps[0];
     EXPECT_EQ(app.id, 7);
@@ -185,6 +208,7 @@ TEST(ProcessScannerTest, AppRecordCarriesTheDirectoryAnswer)
     EXPECT_EQ(app.bytes, 40 * MiB);
     EXPECT_EQ(app.processCount, 4);
     EXPECT_EQ(app.app, (ProcessHandle{7, 1007, 1000}));
+    EXPECT_EQ(app.processes, charged);
 }
 
 TEST(ProcessScannerTest, NonApplicationsAndNamelessAreLeftOut)
@@ -192,7 +216,7 @@ TEST(ProcessScannerTest, NonApplicationsAndNamelessAreLeftOut)
     FakeAppDirectory directory;
     directory.add(1, "a", "Named");
     directory.add(2, "b", "");
-    const FootprintsByOwner footprints = {{1, {40 * MiB, 1}}, {2, {50 * MiB, 1}}, {3, {60 * MiB, 1}}};
+    const FootprintsByOwner footprints = {{1, {40 * MiB, 1, {}}}, {2, {50 * MiB, 1, {}}}, {3, {60 * MiB, 1, {}}}};
     const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
     ASSERT_EQ(apps.size(), 1u);
     EXPECT_EQ(apps[0].name, "Named");
@@ -204,7 +228,7 @@ TEST(ProcessScannerTest, HeaviestFirstWithTiesTogetherAndNoLimit)
     FootprintsByOwner footprints;
     for (int32_t pid = 1; pid <= 30; ++pid) {
         directory.add(pid, "app" + std::to_string(pid));
-        footprints[pid] = {(100 + pid % 10) * MiB, 1};  // three owners share each size
+        footprints[pid] = {(100 + pid % 10) * MiB, 1, {}};  // three owners share each size
     }
     const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
     ASSERT_EQ(apps.size(), 30u);

@@ -205,14 +205,27 @@ TEST_F(ActionsTest, QuitAndForceQuitAskTheAppThenRefreshAfterTheirWait)
         const auto model = start();
         ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
 
-        (model.get()->*c.action)(999);  // no such row
-        EXPECT_TRUE((this->*c.calls).empty()) << c.name;
-
         (model.get()->*c.action)(42);
         EXPECT_EQ(this->*c.calls, std::vector<ProcessHandle>{scanResult[1].app}) << c.name;
         EXPECT_FALSE(AppModelInspector::scanning(*model)) << c.name;  // the refresh waits
         EXPECT_TRUE(processEventsUntil([&] { return published == 2; })) << c.name;
         (this->*c.calls).clear();
+    }
+}
+
+// The row went between the last scan and the press: nothing to ask, but the
+// list still gets its refresh, as after any quit.
+TEST_F(ActionsTest, QuitAndForceQuitOfAGoneRowStillRefresh)
+{
+    for (void (AppModel::*action)(int) : {&AppModel::quit, &AppModel::forceQuit}) {
+        published = 0;
+        scanResult = {app(41, 900, "Editor")};
+        const auto model = start();
+        ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+
+        (model.get()->*action)(999);
+        EXPECT_TRUE(quits.empty() && forceQuits.empty());
+        EXPECT_TRUE(processEventsUntil([&] { return published == 2; }));
     }
 }
 

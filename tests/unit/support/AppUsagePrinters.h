@@ -7,7 +7,10 @@
 // Readable failure messages for the scanner's records.
 inline void PrintTo(const Footprint& f, std::ostream* os)
 {
-    *os << "{bytes " << f.bytes << ", count " << f.count << "}";
+    *os << "{bytes " << f.bytes << ", count " << f.count << ", pids";
+    for (const ProcessHandle& h : f.processes)
+        *os << ' ' << h.pid;
+    *os << "}";
 }
 
 inline void PrintTo(const ProcessHandle& h, std::ostream* os)

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <vector>
+
 #include "platform/linux/processes/ProcWalk.h"
 #include "core/AppUsage.h"
 
@@ -9,4 +11,17 @@
 inline ProcessHandle liveHandle(pid_t pid)
 {
     return {pid, readProcStat(pid).value_or(ProcStat{}).startTime, static_cast<uint32_t>(getuid())};
+}
+
+// A row as the scanner would make it: the owner, then the other processes charged to it.
+inline AppUsage liveRow(pid_t owner, const std::vector<pid_t>& owned = {})
+{
+    AppUsage row;
+    row.id = owner;
+    row.app = liveHandle(owner);
+    row.processes.push_back(row.app);
+    for (const pid_t pid : owned)
+        row.processes.push_back(liveHandle(pid));
+    row.processCount = static_cast<long>(row.processes.size());
+    return row;
 }

@@ -72,9 +72,9 @@ public:
             progress(1.0);
             return int64_t(0);
         };
-        services.quitApp = [this](const ProcessHandle& app) { quits.push_back(app); };
-        services.forceQuitApp = [this](const ProcessHandle& app) { forceQuits.push_back(app); };
-        services.showApp = [this](const ProcessHandle& app) { shows.push_back(app); };
+        services.quitApp = [this](const AppUsage& app) { quits.push_back(app.app); };
+        services.forceQuitApp = [this](const AppUsage& app) { forceQuits.push_back(app.app); };
+        services.showApp = [this](const AppUsage& app) { shows.push_back(app.app); };
         services.storeFile = storeFile();
         return services;
     }

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "core/Diagnostics.h"
-#include "core/ProcessOwners.h"
 #include "core/ProcessScanner.h"
 #include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcWalk.h"
@@ -35,17 +34,16 @@ std::string processCount(long count)
 
 }  // namespace
 
-std::string describeApps(const std::string& procRoot, const DesktopIndex& index)
+std::string describeApps(const std::string& procRoot, uint32_t uid, int32_t selfPid, const DesktopIndex& index)
 {
-    const std::vector<ProcessRecord> processes = readProcesses(procRoot);
-    const ProcAppDirectory directory(procRoot, index, &processes);
-    const FootprintsByOwner footprints = ProcessScanner::chargeToOwners(processes, directory);
+    const std::vector<ProcessRecord> processes = readProcesses(procRoot, uid);
+    const ProcAppDirectory directory(procRoot, uid, index, &processes);
+    const FootprintsByOwner footprints = ProcessScanner::chargeToOwners(processes, directory, selfPid);
     const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
 
-    ProcessOwners owners(processes, directory);
-    std::map<int32_t, std::vector<const ProcessRecord*>> members;
+    std::map<int32_t, const ProcessRecord*> byPid;
     for (const ProcessRecord& p : processes)
-        members[owners.ownerOf(p)].push_back(&p);
+        byPid.emplace(p.handle.pid, &p);
 
     std::string out = "Applications over " + mebibytes(ProcessScanner::sizeFloor) + ", heaviest first: "
         + std::to_string(apps.size()) + "\n";
@@ -57,7 +55,9 @@ std::string describeApps(const std::string& procRoot, const DesktopIndex& index)
         out += "  desktop entry: " + (identity ? identity->entry : "?") + "\n";
         out += "  matched by: " + (identity ? identity->matchedBy : "?") + ", at pid "
             + std::to_string(app.id) + "\n";
-        std::vector<const ProcessRecord*>& own = members[app.id];
+        std::vector<const ProcessRecord*> own;
+        for (const ProcessHandle& charged : app.processes)
+            own.push_back(byPid.at(charged.pid));
         std::sort(own.begin(), own.end(), [](const ProcessRecord* a, const ProcessRecord* b) {
             return a->footprint != b->footprint ? a->footprint > b->footprint : a->handle.pid < b->handle.pid;
         });

@@ -135,3 +135,14 @@ std::optional<AppUnit> appUnitOf(std::string_view cgroupPath)
     }
     return std::nullopt;
 }
+
+bool inUserTree(std::string_view cgroupPath, uint32_t uid)
+{
+    const std::string slice = "user-" + std::to_string(uid) + ".slice";
+    const std::string manager = "user@" + std::to_string(uid) + ".service";
+    for (std::string_view segment : split(cgroupPath, '/')) {
+        if (segment == slice || segment == manager)
+            return true;
+    }
+    return false;
+}

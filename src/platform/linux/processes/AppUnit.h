@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,3 +20,7 @@ std::string_view unitCgroupPath(std::string_view cgroupFile);
 // The application unit that a cgroup path lies in: its innermost unit, when
 // that is an application unit.
 std::optional<AppUnit> appUnitOf(std::string_view cgroupPath);
+
+// Whether a cgroup path lies in the slice or service manager of user `uid`
+// ("user-<uid>.slice", "user@<uid>.service"): only there are the units that user's.
+bool inUserTree(std::string_view cgroupPath, uint32_t uid);

@@ -24,9 +24,9 @@ std::optional<std::string_view> environValue(std::string_view environ, std::stri
 
 }  // namespace
 
-ProcAppDirectory::ProcAppDirectory(std::string procRoot, const DesktopIndex& index,
+ProcAppDirectory::ProcAppDirectory(std::string procRoot, uint32_t uid, const DesktopIndex& index,
                                    const std::vector<ProcessRecord>* walked)
-    : root_(std::move(procRoot)), index_(index)
+    : root_(std::move(procRoot)), uid_(uid), index_(index)
 {
     if (walked) {
         for (const ProcessRecord& p : *walked)
@@ -40,7 +40,7 @@ std::optional<AppIdentity> ProcAppDirectory::find(int32_t pid) const
     const ProcessRecord* process = nullptr;
     if (auto it = walked_.find(pid); it != walked_.end()) {
         process = it->second;
-    } else if ((read = ProcReader(root_).read(pid))) {
+    } else if ((read = ProcReader(root_, uid_).read(pid))) {
         process = &*read;
     } else {
         return std::nullopt;

@@ -8,7 +8,7 @@
 #include "core/AppDirectory.h"
 #include "core/ProcessRecord.h"
 
-// Recognises the applications among the processes of a /proc tree by matching
+// Recognises the applications among one user's processes of a /proc tree by matching
 // them to desktop entries, first match wins: the id of the application unit;
 // the [Application] name of /proc/<pid>/root/.flatpak-info; GIO_LAUNCHED_DESKTOP_FILE
 // in its environment when GIO_LAUNCHED_DESKTOP_FILE_PID is its own pid; its
@@ -17,7 +17,7 @@ class ProcAppDirectory : public AppDirectory {
 public:
     // `walked`, when given, are processes already read from the same tree; they
     // spare reading them again. Arguments must outlive this object.
-    ProcAppDirectory(std::string procRoot, const DesktopIndex& index,
+    ProcAppDirectory(std::string procRoot, uint32_t uid, const DesktopIndex& index,
                      const std::vector<ProcessRecord>* walked = nullptr);
     std::optional<AppIdentity> find(int32_t pid) const override;
 
@@ -29,6 +29,7 @@ private:
     const DesktopEntry* byExecutable(const std::string& dir) const;
 
     std::string root_;
+    uint32_t uid_;
     const DesktopIndex& index_;
     std::unordered_map<int32_t, const ProcessRecord*> walked_;
 };

@@ -7,7 +7,7 @@
 #include "platform/linux/processes/AppUnit.h"
 #include "platform/linux/processes/ProcessFiles.h"
 
-ProcReader::ProcReader(std::string procRoot) : root_(std::move(procRoot)) {}
+ProcReader::ProcReader(std::string procRoot, uint32_t uid) : root_(std::move(procRoot)), uid_(uid) {}
 
 bool ProcReader::readFile(int32_t pid, const char* name, std::string& out)
 {
@@ -25,7 +25,7 @@ std::optional<ProcessRecord> ProcReader::read(int32_t pid)
         return std::nullopt;
     const std::optional<ProcStat> stat = parseProcStat(stat_);
     const std::optional<ProcStatus> status = parseProcStatus(status_);
-    if (!stat || !status || !status->rssAnonKb)
+    if (!stat || !status || status->uid != uid_ || !status->rssAnonKb)
         return std::nullopt;
 
     ProcessRecord record;
@@ -35,8 +35,11 @@ std::optional<ProcessRecord> ProcReader::read(int32_t pid)
     record.footprint = (*status->rssAnonKb + status->vmSwapKb) * 1024;
     record.userManager = stat->name == "systemd" && pid != 1;
     // Without its cgroup the process is simply charged as if it were in no unit.
+    // A unit of another user's manager (a process started with su or sudo into
+    // someone else's session) is not this user's application.
     if (readFile(pid, "cgroup", cgroup_)) {
-        if (std::optional<AppUnit> unit = appUnitOf(unitCgroupPath(cgroup_)))
+        const std::string_view path = unitCgroupPath(cgroup_);
+        if (std::optional<AppUnit> unit = appUnitOf(path); unit && inUserTree(path, uid_))
             record.appUnit = std::move(unit->key);
     }
     return record;
@@ -65,12 +68,12 @@ std::vector<int32_t> listPids(const std::string& procRoot)
     return pids;
 }
 
-std::vector<ProcessRecord> readProcesses(const std::string& procRoot)
+std::vector<ProcessRecord> readProcesses(const std::string& procRoot, uint32_t uid)
 {
     const std::vector<int32_t> pids = listPids(procRoot);
     std::vector<ProcessRecord> records;
     records.reserve(pids.size());
-    ProcReader reader(procRoot);
+    ProcReader reader(procRoot, uid);
     for (int32_t pid : pids) {
         if (std::optional<ProcessRecord> record = reader.read(pid))
             records.push_back(std::move(*record));

@@ -8,18 +8,20 @@
 #include "platform/linux/processes/ProcessFiles.h"
 #include "core/ProcessRecord.h"
 
-// Reads processes from a /proc tree (the live one, or a fixture in tests).
+// Reads the processes of one user (by real uid) from a /proc tree (the live
+// one, or a fixture in tests).
 class ProcReader {
 public:
-    explicit ProcReader(std::string procRoot);
-    // Nothing for a process that has no user memory (a kernel thread, a zombie),
-    // has gone, or cannot be read.
+    ProcReader(std::string procRoot, uint32_t uid);
+    // Nothing for another user's process, one that has no user memory (a kernel
+    // thread, a zombie), has gone, or cannot be read.
     std::optional<ProcessRecord> read(int32_t pid);
 
 private:
     bool readFile(int32_t pid, const char* name, std::string& out);
 
     std::string root_;
+    uint32_t uid_;
     std::string path_, stat_, status_, cgroup_;  // reused between reads
 };
 
@@ -29,5 +31,6 @@ std::optional<ProcStat> readProcStat(int32_t pid, const std::string& procRoot = 
 // The pids of a /proc tree; empty when it cannot be listed.
 std::vector<int32_t> listPids(const std::string& procRoot);
 
-// Every process of a /proc tree that holds user memory; empty when it cannot be listed.
-std::vector<ProcessRecord> readProcesses(const std::string& procRoot);
+// Every process of user `uid` in a /proc tree that holds user memory; empty
+// when it cannot be listed.
+std::vector<ProcessRecord> readProcesses(const std::string& procRoot, uint32_t uid);

@@ -3,26 +3,47 @@
 #include <signal.h>
 
 #include "platform/linux/processes/ProcessFd.h"
-#include "platform/linux/processes/ProcessTree.h"
+#include "platform/linux/processes/ProcWalk.h"
 #include "platform/linux/windows/X11Windows.h"
 
-void AppController::quit(const ProcessHandle& app)
+namespace {
+
+// The row's processes that still run as the scan saw them. Lumora never is one:
+// the scan charges it to no other row, and ProcessFd refuses its own pid.
+std::vector<int32_t> runningPidsOf(const AppUsage& app)
 {
-    const ProcessFd process = ProcessFd::open(app);
-    if (!process.valid())
+    std::vector<int32_t> pids;
+    for (const ProcessHandle& process : app.processes) {
+        const std::optional<ProcStat> stat = readProcStat(process.pid);
+        if (stat && stat->startTime == process.startTime)
+            pids.push_back(process.pid);
+    }
+    return pids;
+}
+
+}  // namespace
+
+void AppController::quit(const AppUsage& app)
+{
+    const ProcessFd owner = ProcessFd::open(app.app);
+    if (!owner.valid())
         return;
     // Closing its windows lets the application ask to save; a signal cannot.
-    if (closeWindowsOf(processAndDescendants(app.pid)) == 0)
-        process.signal(SIGTERM);
+    if (closeWindowsOf(runningPidsOf(app)) == 0)
+        owner.signal(SIGTERM);
 }
 
-void AppController::forceQuit(const ProcessHandle& app)
+void AppController::forceQuit(const AppUsage& app)
 {
-    ProcessFd::open(app).signal(SIGKILL);
+    ProcessFd::open(app.app).signal(SIGKILL);
+    for (const ProcessHandle& process : app.processes) {
+        if (process != app.app)
+            ProcessFd::open(process).signal(SIGKILL);
+    }
 }
 
-void AppController::show(const ProcessHandle& app)
+void AppController::show(const AppUsage& app)
 {
-    if (ProcessFd::open(app).valid())
-        activateWindowOf(processAndDescendants(app.pid));
+    if (ProcessFd::open(app.app).valid())
+        activateWindowOf(runningPidsOf(app));
 }

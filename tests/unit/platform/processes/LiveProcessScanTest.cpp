@@ -95,10 +95,10 @@ TEST(LiveProcessScanTest, ListsALaunchedApplicationWithItsChildren)
     std::vector<AppUsage> apps;
     if (ready) {
         const DesktopIndex index({{(dataHome / "applications").string()}, "", ""});
-        const std::vector<ProcessRecord> processes = readProcesses("/proc");
+        const std::vector<ProcessRecord> processes = readProcesses("/proc", ::getuid());
         const FootprintsByOwner footprints =
-            ProcessScanner::chargeToOwners(processes, ProcAppDirectory("/proc", index, &processes));
-        apps = ProcessScanner::rankApps(footprints, ProcAppDirectory("/proc", index));
+            ProcessScanner::chargeToOwners(processes, ProcAppDirectory("/proc", ::getuid(), index, &processes));
+        apps = ProcessScanner::rankApps(footprints, ProcAppDirectory("/proc", ::getuid(), index));
     }
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);

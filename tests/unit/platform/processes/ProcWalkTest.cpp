@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "support/AppUsagePrinters.h"
 
@@ -16,6 +17,8 @@ const std::string kEntries = LUMORA_PLATFORM_TESTS "/desktop-entries/fixtures";
 const std::string kFixtures = LUMORA_PLATFORM_TESTS "/processes/fixtures";
 const std::string kProc = kFixtures + "/procs-desktop";
 constexpr int64_t KiB = 1024;
+constexpr uint32_t kUser = 1000;  // whose desktop the fixture is
+constexpr int32_t kLumora = 1400;  // run from the terminal; 1401 is its clean-up worker
 
 DesktopSearch fixtureSearch()
 {
@@ -28,22 +31,39 @@ const ProcessRecord* byPid(const std::vector<ProcessRecord>& records, int32_t pi
     return it == records.end() ? nullptr : &*it;
 }
 
-TEST(ProcWalkTest, ReadsProcessesWithUserMemoryOnly)
+std::vector<int32_t> pidsOf(const std::vector<ProcessHandle>& handles)
 {
-    const std::vector<ProcessRecord> records = readProcesses(kProc);
     std::vector<int32_t> pids;
-    for (const ProcessRecord& r : records)
-        pids.push_back(r.handle.pid);
+    for (const ProcessHandle& h : handles)
+        pids.push_back(h.pid);
     std::sort(pids.begin(), pids.end());
-    // Left out: kernel threads 2 and 3, zombie 1200, vanished 1100, unparsable 1150.
-    const std::vector<int32_t> expected = {1,   300, 400, 500, 520, 600, 601, 602, 603, 604, 610,  611,  701, 702,
-                                           703, 704, 705, 710, 800, 801, 900, 950, 951, 1000, 1050};
-    EXPECT_EQ(pids, expected);
+    return pids;
+}
+
+std::vector<int32_t> pidsOf(const std::vector<ProcessRecord>& records)
+{
+    std::vector<ProcessHandle> handles;
+    for (const ProcessRecord& r : records)
+        handles.push_back(r.handle);
+    return pidsOf(handles);
+}
+
+TEST(ProcWalkTest, ReadsTheUsersProcessesWithUserMemoryOnly)
+{
+    // Left out: kernel threads 2 and 3, zombie 1200, vanished 1100, unparsable 1150;
+    // for each user, the other's processes.
+    EXPECT_EQ(pidsOf(readProcesses(kProc, kUser)),
+              (std::vector<int32_t>{400, 500, 520, 600, 601, 602, 603, 604, 701, 702, 703, 704, 705, 710, 800, 801,
+                                    900, 950, 951, 1000, 1050, 1310, 1400, 1401}));
+    EXPECT_EQ(pidsOf(readProcesses(kProc, 0)), (std::vector<int32_t>{1, 300, 610, 611}));
+    EXPECT_EQ(pidsOf(readProcesses(kProc, 1001)), (std::vector<int32_t>{1300}));
 }
 
 TEST(ProcWalkTest, RecordFields)
 {
-    const std::vector<ProcessRecord> records = readProcesses(kProc);
+    const std::vector<ProcessRecord> records = readProcesses(kProc, kUser);
+    std::vector<ProcessRecord> all = readProcesses(kProc, 0);
+    all.insert(all.end(), records.begin(), records.end());
     const std::string browserUnit =
         "/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-browser-4242.scope";
     struct Case {
@@ -73,9 +93,11 @@ TEST(ProcWalkTest, RecordFields)
         {.pid = 400, .startTime = 200, .uid = 1000, .parent = 1, .session = 400,
             .footprint = 3000 * KiB, .userManager = true},
         {.pid = 1, .startTime = 1, .uid = 0, .parent = 0, .session = 1, .footprint = 4000 * KiB},
+        // In an application unit of another user's manager.
+        {.pid = 1310, .startTime = 9710, .uid = 1000, .parent = 1, .session = 1310, .footprint = 40000 * KiB},
     };
     for (const Case& c : cases) {
-        const ProcessRecord* r = byPid(records, c.pid);
+        const ProcessRecord* r = byPid(all, c.pid);
         ASSERT_TRUE(r) << c.pid;
         EXPECT_EQ(r->handle, (ProcessHandle{c.pid, c.startTime, c.uid})) << c.pid;
         EXPECT_EQ(r->parent, c.parent) << c.pid;
@@ -88,10 +110,11 @@ TEST(ProcWalkTest, RecordFields)
 
 TEST(ProcWalkTest, UnlistableTreeGivesNothing)
 {
-    EXPECT_TRUE(readProcesses(kFixtures + "/no-such-proc").empty());
+    EXPECT_TRUE(readProcesses(kFixtures + "/no-such-proc", kUser).empty());
     const DesktopIndex index(fixtureSearch());
-    const ProcAppDirectory directory(kFixtures + "/no-such-proc", index);
-    const FootprintsByOwner footprints = ProcessScanner::chargeToOwners(readProcesses(kFixtures + "/no-such-proc"), directory);
+    const ProcAppDirectory directory(kFixtures + "/no-such-proc", kUser, index);
+    const FootprintsByOwner footprints =
+        ProcessScanner::chargeToOwners(readProcesses(kFixtures + "/no-such-proc", kUser), directory);
     EXPECT_TRUE(footprints.empty());
     EXPECT_TRUE(ProcessScanner::rankApps(footprints, directory).empty());
 }
@@ -99,7 +122,7 @@ TEST(ProcWalkTest, UnlistableTreeGivesNothing)
 TEST(ProcWalkTest, MatchesProcessesToDesktopEntries)
 {
     const DesktopIndex index(fixtureSearch());
-    const ProcAppDirectory directory(kProc, index);
+    const ProcAppDirectory directory(kProc, kUser, index);
     struct Case { int32_t pid; std::string entry; const char* how; };  // entry "" means none
     const Case cases[] = {
         {710, "browser.desktop", "application unit"},
@@ -114,6 +137,8 @@ TEST(ProcWalkTest, MatchesProcessesToDesktopEntries)
         {1000, "", "nothing matches"},
         {2, "", "kernel thread"},
         {4242, "", "no such process"},
+        {1300, "", "another user's application"},
+        {1310, "", "in an application unit of another user's manager"},
     };
     for (const Case& c : cases) {
         const std::optional<AppIdentity> app = directory.find(c.pid);
@@ -127,39 +152,54 @@ TEST(ProcWalkTest, MatchesProcessesToDesktopEntries)
 }
 
 // One walk over a small desktop: a browser with five helpers in its unit; an
-// editor started from a terminal; a script run in that terminal; a flatpak app;
-// a service in a unit that is no application; root's processes; the session.
-TEST(ProcWalkTest, OwnersAndCountsOfADesktop)
+// editor started from a terminal; a script run in that terminal; Lumora run
+// from that terminal, with its clean-up worker; a flatpak app; a service in a
+// unit that is no application; the session; another user's processes.
+TEST(ProcWalkTest, OwnersAndTheProcessesChargedToThemOnADesktop)
 {
     const DesktopIndex index(fixtureSearch());
-    const std::vector<ProcessRecord> records = readProcesses(kProc);
+    const std::vector<ProcessRecord> records = readProcesses(kProc, kUser);
     const FootprintsByOwner footprints =
-        ProcessScanner::chargeToOwners(records, ProcAppDirectory(kProc, index, &records));
-    const FootprintsByOwner expected = {
-        {710, {200000 * KiB, 6}},  // browser and its helpers, owned by its oldest process
-        {600, {37000 * KiB, 3}},   // terminal, its shell, a python script run in it
-        {602, {48000 * KiB, 2}},   // editor started from the shell, and its helper
-        {800, {50500 * KiB, 2}},   // flatpak: bwrap and the app
-        {900, {35000 * KiB, 1}},
-        {950, {33000 * KiB, 2}},   // launched through GIO, and its child
-        {1050, {40000 * KiB, 1}},
-        {1000, {3000 * KiB, 1}},   // a service: itself
-        {520, {6000 * KiB, 1}},    // the panel is not charged to the session leader
-        {500, {9000 * KiB, 1}},
-        {610, {1000 * KiB, 1}},    // root's processes under the user's shell: themselves
-        {611, {20000 * KiB, 1}},
-        {400, {3000 * KiB, 1}},
-        {300, {2000 * KiB, 1}},
-        {1, {4000 * KiB, 1}},
+        ProcessScanner::chargeToOwners(records, ProcAppDirectory(kProc, kUser, index, &records), kLumora);
+    struct Charged { int64_t bytes; std::vector<int32_t> pids; };
+    const std::map<int32_t, Charged> expected = {
+        {710, {200000 * KiB, {701, 702, 703, 704, 705, 710}}},  // browser and its helpers: its oldest process
+        {600, {37000 * KiB, {600, 601, 603}}},  // terminal, its shell, a python script run in it
+        {602, {48000 * KiB, {602, 604}}},       // editor started from the shell, and its helper: not the terminal's
+        {kLumora, {90000 * KiB, {kLumora}}},     // itself only; its worker belongs to no one
+        {800, {50500 * KiB, {800, 801}}},       // flatpak: bwrap and the app
+        {900, {35000 * KiB, {900}}},
+        {950, {33000 * KiB, {950, 951}}},       // launched through GIO, and its child
+        {1050, {40000 * KiB, {1050}}},
+        {1000, {3000 * KiB, {1000}}},           // a service: itself
+        {520, {6000 * KiB, {520}}},             // the panel is not charged to the session leader
+        {500, {9000 * KiB, {500}}},
+        {400, {3000 * KiB, {400}}},
+        {1310, {40000 * KiB, {1310}}},          // another user's unit is no application unit here
     };
-    EXPECT_EQ(footprints, expected);
+    std::map<int32_t, Charged> charged;
+    for (const auto& [owner, footprint] : footprints) {
+        EXPECT_EQ(footprint.count, static_cast<long>(footprint.processes.size())) << owner;
+        charged[owner] = {footprint.bytes, pidsOf(footprint.processes)};
+    }
+    for (const auto& [owner, c] : expected) {
+        EXPECT_EQ(charged[owner].bytes, c.bytes) << owner;
+        EXPECT_EQ(charged[owner].pids, c.pids) << owner;
+    }
+    EXPECT_EQ(charged.size(), expected.size());
 
-    const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, ProcAppDirectory(kProc, index));
-    std::vector<std::pair<std::string, long>> listed;
+    const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, ProcAppDirectory(kProc, kUser, index));
+    std::vector<std::pair<std::string, std::vector<int32_t>>> listed;
     for (const AppUsage& app : apps)
-        listed.emplace_back(app.name, app.processCount);
-    const std::vector<std::pair<std::string, long>> expectedApps = {
-        {"Browser", 6}, {"Notes", 2}, {"Editor", 2}, {"Dash Tool", 1}, {"Terminal", 3}, {"Viewer", 1}, {"Launched", 2},
+        listed.emplace_back(app.name, pidsOf(app.processes));
+    const std::vector<std::pair<std::string, std::vector<int32_t>>> expectedApps = {
+        {"Browser", {701, 702, 703, 704, 705, 710}},
+        {"Notes", {800, 801}},
+        {"Editor", {602, 604}},
+        {"Dash Tool", {1050}},
+        {"Terminal", {600, 601, 603}},
+        {"Viewer", {900}},
+        {"Launched", {950, 951}},
     };
     EXPECT_EQ(listed, expectedApps);
 }
@@ -169,7 +209,7 @@ TEST(ProcWalkTest, OwnersAndCountsOfADesktop)
 TEST(ProcWalkTest, AppListingSaysWhyEachAppIsListed)
 {
     const DesktopIndex index(fixtureSearch());
-    EXPECT_EQ(describeApps(kProc, index),
+    EXPECT_EQ(describeApps(kProc, kUser, kLumora, index),
               "Applications over 30.0 MiB, heaviest first: 7\n"
               "\n"
               "Browser: 195.3 MiB in 6 processes\n"
@@ -215,21 +255,27 @@ TEST(ProcWalkTest, AppListingSaysWhyEachAppIsListed)
               "  desktop entry: launched.desktop\n"
               "  matched by: GIO launch environment, at pid 950\n"
               "  pid 950 sleep: 31.2 MiB\n"
-              "  pid 951 sleep: 1.0 MiB\n");
+              "  pid 951 sleep: 1.0 MiB\n"
+              "\n"
+              "Not listed: over 30.0 MiB, but no named desktop entry matched\n"
+              "  pid 1400 lumora: 87.9 MiB in 1 process\n"
+              "  pid 1310 sleep: 39.1 MiB in 1 process\n");
 }
 
 // With no desktop entries at all, the heavy owners show why they are missing.
 TEST(ProcWalkTest, AppListingNamesHeavyOwnersThatNoEntryMatched)
 {
     const DesktopIndex index(DesktopSearch{});
-    EXPECT_EQ(describeApps(kProc, index),
+    EXPECT_EQ(describeApps(kProc, kUser, kLumora, index),
               "Applications over 30.0 MiB, heaviest first: 0\n"
               "\n"
               "Not listed: over 30.0 MiB, but no named desktop entry matched\n"
               "  pid 710 browser: 195.3 MiB in 6 processes\n"
+              "  pid 1400 lumora: 87.9 MiB in 1 process\n"
               "  pid 800 bwrap: 49.3 MiB in 2 processes\n"
               "  pid 602 fakeeditor: 39.1 MiB in 1 process\n"
               "  pid 1050 dash-tool: 39.1 MiB in 1 process\n"
+              "  pid 1310 sleep: 39.1 MiB in 1 process\n"
               "  pid 900 viewer: 34.2 MiB in 1 process\n"
               "  pid 950 sleep: 31.2 MiB in 1 process\n");
 }

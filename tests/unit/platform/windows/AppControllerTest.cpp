@@ -35,6 +35,7 @@ public:
     Sleeper& operator=(const Sleeper&) = delete;
 
     ProcessHandle handle() const { return liveHandle(pid_); }
+    AppUsage row() const { return liveRow(pid_); }
     // Waits for the child to end; the signal that ended it, or 0.
     int endingSignal()
     {
@@ -59,14 +60,26 @@ private:
 TEST(AppController, ForceQuitEndsAProcessThatIgnoresSigterm)
 {
     Sleeper child(true);
-    AppController::forceQuit(child.handle());
+    AppController::forceQuit(child.row());
     EXPECT_EQ(child.endingSignal(), SIGKILL);
+}
+
+// A sandboxed application's row is its sandbox and the app inside: killing only
+// the first can leave the second running.
+TEST(AppController, ForceQuitEndsEveryProcessOfTheRowAndNoOther)
+{
+    Sleeper owner(true), helper(true), other;
+    AppController::forceQuit(liveRow(owner.pid(), {helper.pid()}));
+    EXPECT_EQ(owner.endingSignal(), SIGKILL);
+    EXPECT_EQ(helper.endingSignal(), SIGKILL);
+    kill(other.pid(), SIGINT);
+    EXPECT_EQ(other.endingSignal(), SIGINT);
 }
 
 TEST(AppController, QuitSendsSigtermToAProcessWithoutWindows)
 {
     Sleeper child;
-    AppController::quit(child.handle());
+    AppController::quit(child.row());
     EXPECT_EQ(child.endingSignal(), SIGTERM);
 }
 
@@ -75,8 +88,9 @@ TEST(AppController, QuitSendsSigtermToAProcessWithoutWindows)
 TEST(AppController, AStaleHandleSendsNothing)
 {
     Sleeper child;
-    ProcessHandle stale = child.handle();
-    stale.startTime += 1;
+    AppUsage stale = child.row();
+    stale.app.startTime += 1;
+    stale.processes[0].startTime += 1;
 
     AppController::forceQuit(stale);
     AppController::quit(stale);
@@ -88,8 +102,8 @@ TEST(AppController, AStaleHandleSendsNothing)
 
 TEST(AppController, LeavesLumoraItselfAlone)
 {
-    AppController::quit(liveHandle(getpid()));
-    AppController::forceQuit(liveHandle(getpid()));
+    AppController::quit(liveRow(getpid()));
+    AppController::forceQuit(liveRow(getpid()));
     SUCCEED() << "still running";
 }
 

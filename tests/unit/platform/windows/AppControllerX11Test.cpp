@@ -243,7 +243,7 @@ TEST_F(AppControllerX11, QuitAsksTheWindowsOfTheApplicationToCloseInsteadOfSigna
     ASSERT_TRUE(client.has_value());
     ASSERT_TRUE(eventually([&] { return managedWindowOf(*client) != XCB_NONE; }));
 
-    AppController::quit(liveHandle(owner));
+    AppController::quit(liveRow(owner, {static_cast<pid_t>(*client)}));
 
     const std::optional<int> status = waitStatus(owner);
     ASSERT_TRUE(status.has_value()) << "the window was not closed; still managed: "
@@ -263,7 +263,7 @@ TEST_F(AppControllerX11, ShowActivatesTheApplicationsWindow)
     // mapped just before; a user would press Show again, and so does the test.
     bool shown = false;
     for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
-        AppController::show(liveHandle(behind));
+        AppController::show(liveRow(behind));
         shown = eventually([&] { return isActive(behind); }, 2s);
     }
 
@@ -272,6 +272,48 @@ TEST_F(AppControllerX11, ShowActivatesTheApplicationsWindow)
         kill(pid, SIGKILL);
         waitStatus(pid);
     }
+}
+
+// An application that started another: a terminal and the browser run from it,
+// each a row of its own. The parent's row holds only the parent.
+TEST_F(AppControllerX11, QuitAndShowLeaveTheWindowOfAnApplicationStartedFromTheRowAlone)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t parent = spawn([&] {
+        const uint32_t child = spawn(windowClient);
+        if (write(fds[1], &child, sizeof child) != sizeof child)
+            _exit(1);
+        windowClient();
+    });
+    close(fds[1]);
+    const std::optional<uint32_t> child = readWithin<uint32_t>(fds[0], 10s);
+    close(fds[0]);
+    ASSERT_TRUE(child.has_value());
+    ASSERT_TRUE(eventually([&] { return managedWindowOf(parent) != XCB_NONE && managedWindowOf(*child) != XCB_NONE; }));
+    const xcb_window_t childWindow = managedWindowOf(*child);
+    const AppUsage parentRow = liveRow(parent);
+
+    // The child's window in front: Show on the parent's row must not pick it.
+    bool shown = false;
+    for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
+        xcb_ewmh_request_change_active_window(&ewmh_, 0, childWindow, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
+                                              XCB_CURRENT_TIME, XCB_NONE);
+        xcb_flush(connection_);
+        if (!eventually([&] { return isActive(*child); }, 2s))
+            continue;
+        AppController::show(parentRow);
+        shown = eventually([&] { return isActive(parent); }, 2s);
+    }
+    EXPECT_TRUE(shown) << "Show on the parent's row did not bring its own window forward";
+
+    AppController::quit(parentRow);
+    const std::optional<int> status = waitStatus(parent);
+    ASSERT_TRUE(status.has_value()) << "the parent's window was not closed";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == gotDeleteWindow) << "the parent was signalled";
+    EXPECT_NE(managedWindowOf(*child), XCB_NONE) << "the child's window was closed too";
+    EXPECT_EQ(kill(static_cast<pid_t>(*child), 0), 0) << "the child has ended";
+    kill(static_cast<pid_t>(*child), SIGKILL);
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+// Lumora's application id, in reverse-DNS form, and the one place it is written:
+// the desktop entry, the icon, the AppStream metainfo, the autostart entry and the
+// session-bus name all use it. CMake reads it from here for the installed files.
+namespace lumora {
+
+inline constexpr char appId[] = "io.github.lumora.Lumora";
+
+} // namespace lumora
