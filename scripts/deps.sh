@@ -19,7 +19,8 @@ display_pkgs=(
   xvfb xauth openbox trayer dbus-x11 at-spi2-core python3-pyatspi
   xdotool x11-utils imagemagick python3-xlib
 )
-test_pkgs=(libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev)
+# python3-dbus and dbus-daemon run the stand-in notification server on a private bus.
+test_pkgs=(python3-dbus python3-gi dbus-daemon libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev)
 # What `make bench` uses to drive Lumora and its yardstick, procps' top.
 bench_pkgs=(libbenchmark-dev procps tmux wmctrl)
 

@@ -10,11 +10,15 @@
 
 #include "CommandLine.h"
 #include "GraphicsBackend.h"
+#include "MemoryAlerts.h"
 #include "PanelPlacement.h"
 #include "RuntimeDir.h"
 #include "SingleInstance.h"
 #include "TrayIcon.h"
 #include "model/Logging.h"
+#include "platform/linux/desktop-services/SessionBusNotifier.h"
+#include "platform/linux/memory/OomCounterReader.h"
+#include "platform/linux/processes/ProcessFd.h"
 #include "ui/shared/AppIconProvider.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_SharedPlugin)
@@ -57,6 +61,10 @@ bool LumoraApp::start()
 {
     preferSoftwareRendererWithoutGpu();
     model_ = std::make_unique<AppModel>();
+    alerts_ = std::make_unique<MemoryAlerts>(
+        *model_, MemoryAlerts::Services{OomCounterReader::live(), sessionBusNotifier(),
+                                        [](const ProcessHandle& app) { return ProcessFd::open(app).valid(); }, {}});
+    connect(alerts_.get(), &MemoryAlerts::openRequested, this, &LumoraApp::showMainWindow);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
     engine_->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);

@@ -8,6 +8,7 @@
 
 #include "model/AppModel.h"
 
+class MemoryAlerts;
 class TrayIcon;
 
 // The application: the one AppModel, the main window with the dashboard, and the
@@ -39,6 +40,7 @@ private:
     QObject* create(const QString& file);
 
     std::unique_ptr<AppModel> model_;
+    std::unique_ptr<MemoryAlerts> alerts_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<QQuickWindow> mainWindow_;
     std::unique_ptr<QQuickWindow> panel_;

@@ -167,6 +167,7 @@ void AppModel::onTick()
     if (tick_ % 2 == 0 && appsWatched_)
         refreshApps();
     ++tick_;
+    emit ticked();
 }
 
 void AppModel::load()

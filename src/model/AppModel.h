@@ -57,6 +57,10 @@ public:
     // The model's clock: seconds since 2001-01-01T00:00:00Z.
     Q_INVOKABLE double now() const;
 
+    // The latest reading and application list, for C++ readers.
+    const MemorySnapshot& snapshot() const { return snap_; }
+    const std::vector<AppUsage>& appUsages() const { return apps_; }
+
     // Starts one process scan unless one is in flight.
     void refreshApps();
     // Whether a window on screen shows the application list. While none does,
@@ -73,6 +77,8 @@ signals:
     void isCleaningChanged();
     void progressChanged();
     void lastFreedChanged();
+    // The end of each 2-second tick, after its fields were published.
+    void ticked();
 
 private:
     friend struct AppModelInspector;  // lets tests run ticks by hand

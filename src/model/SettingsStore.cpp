@@ -31,3 +31,20 @@ void SettingsStore::setBlob(const QString& key, const QByteArray& bytes)
     if (settings_->status() != QSettings::NoError)
         qCDebug(lcStore) << "could not write" << settings_->fileName() << "status" << settings_->status();
 }
+
+std::optional<bool> SettingsStore::flag(const QString& key) const
+{
+    // The INI file keeps a boolean as the text "true" or "false".
+    const QString text = settings_->value(key).toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+void SettingsStore::setFlag(const QString& key, bool on)
+{
+    settings_->setValue(key, on);
+    settings_->sync();
+}

@@ -1,0 +1,93 @@
+#include "MemoryAlerts.h"
+
+#include <QCoreApplication>
+
+#include "model/AppModel.h"
+#include "ui/shared/Format.h"
+
+namespace {
+
+const QString kEnabledKey = QStringLiteral("warnWhenMemoryRunsLow");
+const std::string kQuitAction = "quit";
+const std::string kOpenAction = "open";
+
+}  // namespace
+
+MemoryAlerts::MemoryAlerts(AppModel& model, Services services, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      services_(std::move(services)),
+      store_(services_.storeFile),
+      enabled_(store_.flag(kEnabledKey).value_or(true)),
+      blame_(services_.isAlive)
+{
+    services_.notifier->onAction([this](const std::string& key) { onAction(key); });
+    connect(&model_, &AppModel::ticked, this, &MemoryAlerts::onTick);
+    connect(&model_, &AppModel::appsChanged, this, &MemoryAlerts::onAppsScanned);
+}
+
+void MemoryAlerts::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    store_.setFlag(kEnabledKey, enabled);
+}
+
+void MemoryAlerts::onTick()
+{
+    const double now = model_.now();
+    const MemorySnapshot::Health health = model_.snapshot().health();
+    // The counters are read even while switched off, so that turning the
+    // switch on never reports old kills as new.
+    const std::optional<std::string> killed = blame_.onTick(now, services_.counters->read(), scanned_);
+    const bool warnNow = warning_.onTick(now, health);
+    if (!enabled_)
+        return;
+    // Who uses the most, and what a kill ended, need a recent application
+    // list even while no window shows one.
+    if (health == MemorySnapshot::Health::critical || blame_.wantsScan())
+        model_.refreshApps();
+    if (killed)
+        reportKill(*killed);
+    else if (warnNow)
+        warn();
+}
+
+void MemoryAlerts::onAppsScanned()
+{
+    scanned_ = {model_.appUsages(), model_.now()};
+}
+
+void MemoryAlerts::warn()
+{
+    DesktopNotification notification;
+    notification.title = tr("Memory is almost full").toStdString();
+    notification.urgent = true;
+    const AppUsage* heaviest = heaviestApp(scanned_.apps, int32_t(QCoreApplication::applicationPid()));
+    warnedAbout_ = heaviest ? heaviest->id : 0;
+    if (heaviest) {
+        const QString name = QString::fromStdString(heaviest->name);
+        notification.body = tr("%1 is using %2.").arg(name, formatBytes(heaviest->bytes)).toStdString();
+        notification.actions.emplace_back(kQuitAction, tr("Quit %1").arg(name).toStdString());
+    }
+    notification.actions.emplace_back(kOpenAction, tr("Open Lumora").toStdString());
+    services_.notifier->show(notification);
+}
+
+void MemoryAlerts::reportKill(const std::string& appName)
+{
+    warnedAbout_ = 0;
+    DesktopNotification notification;
+    notification.title = (appName.empty() ? tr("Linux closed an application to free memory")
+                                          : tr("Linux closed %1 to free memory").arg(QString::fromStdString(appName)))
+                             .toStdString();
+    notification.actions.emplace_back(kOpenAction, tr("Open Lumora").toStdString());
+    services_.notifier->show(notification);
+}
+
+void MemoryAlerts::onAction(const std::string& key)
+{
+    if (key == kQuitAction && warnedAbout_ != 0)
+        model_.quit(warnedAbout_);
+    else if (key == kOpenAction)
+        emit openRequested();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "core/DesktopNotifier.h"
+#include "core/LowMemoryWarning.h"
+#include "core/OomBlame.h"
+#include "core/OomCounters.h"
+#include "model/SettingsStore.h"
+
+class AppModel;
+
+// Speaks up about memory on the desktop: warns once memory is almost out,
+// naming the application using the most, and says which application Linux
+// closed to free memory. Runs on the model's tick; the user can turn it off.
+class MemoryAlerts : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        std::unique_ptr<OomCounterSource> counters;
+        std::unique_ptr<DesktopNotifier> notifier;
+        OomBlame::IsAlive isAlive;
+        QString storeFile;  // the settings file; empty for the user's
+    };
+
+    MemoryAlerts(AppModel& model, Services services, QObject* parent = nullptr);
+
+    // "Warn When Memory Runs Low": on unless the user turned it off; stored.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+signals:
+    void openRequested();
+
+private:
+    void onTick();
+    void onAppsScanned();
+    void onAction(const std::string& key);
+    void warn();
+    void reportKill(const std::string& appName);
+
+    AppModel& model_;
+    Services services_;
+    SettingsStore store_;
+    bool enabled_;
+    LowMemoryWarning warning_;
+    OomBlame blame_;
+    ScannedApps scanned_;
+    int32_t warnedAbout_ = 0;  // the id of the application the latest warning offers to quit
+};

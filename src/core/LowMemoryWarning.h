@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/AppUsage.h"
+#include "core/MemorySnapshot.h"
+
+// Decides when to warn that memory is almost out: once health has read
+// critical on two ticks in a row; then not again until health has been good
+// for a minute, and never twice within ten minutes. Times are seconds on the
+// model's clock.
+class LowMemoryWarning {
+public:
+    static constexpr int kCriticalTicks = 2;
+    static constexpr double kCalmSeconds = 60;
+    static constexpr double kSpacingSeconds = 600;
+
+    // One tick's health; true when a warning is due now.
+    bool onTick(double now, MemorySnapshot::Health health);
+
+private:
+    int criticalTicks_ = 0;
+    bool armed_ = true;
+    std::optional<double> goodSince_;
+    std::optional<double> lastWarning_;
+};
+
+// The application to name in the warning: the one using the most memory,
+// Lumora itself left out. Null when there is none.
+const AppUsage* heaviestApp(const std::vector<AppUsage>& apps, int32_t ownPid);

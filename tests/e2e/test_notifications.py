@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""Lumora speaks up on the desktop's notification service. Here the kernel ends a
+running application that ran out of memory in its own small memory cgroup, and
+Lumora's notification names it."""
+import json
+import os
+import signal
+import unittest
+
+import harness
+from harness import wait_until
+
+HOG_ENTRY = """[Desktop Entry]
+Type=Application
+Name=Hog
+Exec=hog
+Icon=/usr/share/icons/Adwaita/48x48/legacy/accessories-text-editor.png
+"""
+HOG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "memory_hog.py")
+FAKE_NOTIFICATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fake_notifications.py")
+LIMIT = 64 << 20  # small: nothing else on the machine is at risk
+HOG_MIB = 36      # listed (above 30 MiB) and within the limit, until it grows
+
+
+def cgroup_mounts():
+    """(mount point, version) of the cgroup v2 mount and the v1 memory controller."""
+    mounts = []
+    with open("/proc/self/mountinfo") as f:
+        for line in f:
+            before, _, after = line.partition(" - ")
+            kind, options = after.split()[0], after.split()[2]
+            point = before.split()[4]
+            if kind == "cgroup2":
+                mounts.append((point, 2))
+            elif kind == "cgroup" and "memory" in options.split(","):
+                mounts.append((point, 1))
+    return mounts
+
+
+def write(path, text):
+    with open(path, "w") as f:
+        f.write(text)
+
+
+class MemoryCgroup:
+    """A child memory cgroup limited to LIMIT bytes, without swap, or None where this
+    machine gives none: not root, or the controller is not free for a child here."""
+
+    @staticmethod
+    def make(name):
+        if os.geteuid() != 0:
+            return None
+        for point, version in sorted(cgroup_mounts(), key=lambda m: -m[1]):
+            try:
+                return MemoryCgroup(point, version, name)
+            except OSError:
+                continue
+        return None
+
+    def __init__(self, point, version, name):
+        self.path = os.path.join(point, name)
+        if version == 2:
+            with open(os.path.join(point, "cgroup.controllers")) as f:
+                if "memory" not in f.read().split():
+                    raise OSError("no memory controller on " + point)
+            with open(os.path.join(point, "cgroup.subtree_control")) as f:
+                if "memory" not in f.read().split():
+                    write(os.path.join(point, "cgroup.subtree_control"), "+memory")
+        os.mkdir(self.path)
+        try:
+            if version == 2:
+                write(os.path.join(self.path, "memory.max"), str(LIMIT))
+                if os.path.exists(os.path.join(self.path, "memory.swap.max")):
+                    write(os.path.join(self.path, "memory.swap.max"), "0")
+            else:
+                write(os.path.join(self.path, "memory.limit_in_bytes"), str(LIMIT))
+                if os.path.exists(os.path.join(self.path, "memory.memsw.limit_in_bytes")):
+                    write(os.path.join(self.path, "memory.memsw.limit_in_bytes"), str(LIMIT))
+        except OSError:
+            os.rmdir(self.path)
+            raise
+
+    def enter_command(self, args):
+        """`args` run from inside this cgroup."""
+        return ["sh", "-c", 'echo $$ > "$0/cgroup.procs" && exec "$@"', self.path] + args
+
+    def remove(self):
+        wait_until("the memory cgroup to empty", lambda: not open(os.path.join(self.path, "cgroup.procs")).read())
+        os.rmdir(self.path)
+
+
+def notifications(log):
+    try:
+        with open(log) as f:
+            return [json.loads(line) for line in f if line.strip()]
+    except FileNotFoundError:
+        return []
+
+
+class Notifications(harness.DesktopTest):
+    def test_an_application_the_kernel_ends_for_memory_is_named(self):
+        cgroup = MemoryCgroup.make("lumora-e2e-%d" % os.getpid())
+        if cgroup is None:
+            self.skipTest("no memory cgroup can be made here (needs root and a free memory controller)")
+        try:
+            with self.scene() as desktop:
+                log = os.path.join(desktop.tmp, "notifications.jsonl")
+                server = desktop.spawn(["/usr/bin/python3", FAKE_NOTIFICATIONS, log], "notifications")
+                wait_until("the notification server", lambda: "ready" in open(desktop.log("notifications")).read())
+                home = desktop.home()
+                entry = home.add_application("hog.desktop", HOG_ENTRY)
+                hog = desktop.launch_app(entry, cgroup.enter_command(["/usr/bin/python3", HOG, str(HOG_MIB)]), "hog")
+                lumora = desktop.launch(home)
+                wait_until('the row "Hog" in the dashboard',
+                           lambda: desktop.main_window_accessible(lumora.pid, "Hog", "list item"))
+
+                os.kill(hog.pid, signal.SIGUSR1)
+                self.assertEqual(hog.wait(), -signal.SIGKILL)
+                shown = wait_until("Lumora's notification", lambda: notifications(log))
+                self.assertEqual([n["summary"] for n in shown], ["Linux closed Hog to free memory"])
+                self.assertEqual(shown[0]["app_name"], "Lumora")
+                self.assertTrue(server.running())
+                self.assertEqual(lumora.output(), "")
+        finally:
+            cgroup.remove()
+
+
+if __name__ == "__main__":
+    unittest.main()

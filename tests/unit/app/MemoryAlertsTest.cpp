@@ -1,0 +1,182 @@
+#include <deque>
+#include <set>
+
+#include "app/MemoryAlerts.h"
+#include "platform/linux/desktop-services/SessionBusNotifier.h"
+#include "support/ModelTestSupport.h"
+#include "support/PrivateSessionBus.h"
+
+namespace {
+
+constexpr int64_t kGiB = int64_t(1) << 30;
+
+AppUsage app(int32_t pid, int64_t bytes, const std::string& name)
+{
+    AppUsage usage;
+    usage.id = pid;
+    usage.name = name;
+    usage.bytes = bytes;
+    usage.processCount = 1;
+    usage.app = {pid, uint64_t(pid) * 10, 1000};
+    return usage;
+}
+
+// Kills the test says were counted, one reading per tick.
+class FakeCounters : public OomCounterSource {
+public:
+    explicit FakeCounters(std::deque<OomKills>& queue) : queue_(queue) {}
+    OomKills read() override
+    {
+        if (queue_.empty())
+            return {};
+        OomKills next = queue_.front();
+        queue_.pop_front();
+        return next;
+    }
+
+private:
+    std::deque<OomKills>& queue_;
+};
+
+QStringList strings(const QJsonValue& value)
+{
+    QStringList list;
+    for (const QJsonValue& item : value.toArray())
+        list << item.toString();
+    return list;
+}
+
+// The model on fake probes and a fake clock; the alerts on it talk to the
+// stand-in notification server on a private session bus.
+class MemoryAlertsTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        if (!bus.up())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        scanResult = {app(41, int64_t(3.2 * double(kGiB)), "Web Browser"), app(42, kGiB, "Editor")};
+    }
+
+    std::unique_ptr<MemoryAlerts> alertsOn(AppModel& model)
+    {
+        return std::make_unique<MemoryAlerts>(
+            model, MemoryAlerts::Services{std::make_unique<FakeCounters>(kills),
+                                          sessionBusNotifier(bus.address().toStdString()),
+                                          [this](const ProcessHandle& h) { return alive.count(h.pid) > 0; },
+                                          storeFile()});
+    }
+
+    // Ticks every 2 s from `from` to `to` seconds at the given use of kTotal,
+    // letting scans publish in between.
+    void ticks(AppModel& model, double from, double to, int64_t usedNow)
+    {
+        used = usedNow;
+        for (double t = from; t <= to; t += 2) {
+            tickAt(model, t);
+            AppModelInspector::waitForScans(model);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    static constexpr int64_t kAlmostOut = 950;  // 95 %: critical
+    static constexpr int64_t kGood = 500;
+
+    PrivateSessionBus bus;
+    std::deque<OomKills> kills;
+    std::set<int32_t> alive = {41, 42};
+};
+
+TEST_F(MemoryAlertsTest, AlmostOutWarnsOnceNamingTheHeaviestAndItsQuitReachesTheRow)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    const auto model = start();
+    const auto alerts = alertsOn(*model);
+    ASSERT_TRUE(processEventsUntil([&] { return published >= 1; }));
+
+    ticks(*model, 2, 2, kAlmostOut);
+    EXPECT_TRUE(bus.notifications().empty()) << "one critical tick is not enough";
+    ticks(*model, 4, 60, kAlmostOut);
+    const std::vector<QJsonObject> shown = bus.notifications();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["app_name"].toString(), "Lumora");
+    EXPECT_EQ(shown[0]["summary"].toString(), "Memory is almost full");
+    EXPECT_EQ(shown[0]["body"].toString(), "Web Browser is using 3.2 GB.");
+    EXPECT_EQ(strings(shown[0]["actions"]), (QStringList{"quit", "Quit Web Browser", "open", "Open Lumora"}));
+
+    bus.invokeAction(uint(shown[0]["id"].toInt()), "quit");
+    ASSERT_TRUE(processEventsUntil([&] { return !quits.empty(); }));
+    EXPECT_EQ(quits, std::vector<ProcessHandle>{scanResult[0].app});
+
+    int opened = 0;
+    QObject::connect(alerts.get(), &MemoryAlerts::openRequested, [&] { ++opened; });
+    bus.invokeAction(uint(shown[0]["id"].toInt()), "open");
+    ASSERT_TRUE(processEventsUntil([&] { return opened == 1; }));
+    EXPECT_EQ(quits.size(), 1u);
+}
+
+TEST_F(MemoryAlertsTest, ASecondFallWithinTenMinutesStaysSilent)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    const auto model = start();
+    const auto alerts = alertsOn(*model);
+    ticks(*model, 2, 4, kAlmostOut);
+    ticks(*model, 6, 100, kGood);  // good for over a minute
+    ticks(*model, 102, 200, kAlmostOut);
+    EXPECT_EQ(bus.notifications().size(), 1u);
+
+    ticks(*model, 202, 300, kGood);
+    ticks(*model, 610, 614, kAlmostOut);  // a minute of good, and ten minutes on
+    const std::vector<QJsonObject> shown = bus.notifications();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]["replaces_id"].toInt(), shown[0]["id"].toInt()) << "replaces, never stacks";
+}
+
+TEST_F(MemoryAlertsTest, AKillIsReportedInPlaceOfTheWarning)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    const auto model = start();
+    const auto alerts = alertsOn(*model);
+    ticks(*model, 2, 4, kAlmostOut);
+    kills = {OomKills{1, 1, {{"Web Browser", 1}}}};
+    ticks(*model, 6, 6, kAlmostOut);
+    kills = {OomKills{1, 0, {}}};  // counted elsewhere; the editor's row goes with it
+    scanResult.pop_back();
+    alive.erase(42);
+    ticks(*model, 8, 12, kAlmostOut);
+
+    const std::vector<QJsonObject> shown = bus.notifications();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1]["summary"].toString(), "Linux closed Web Browser to free memory");
+    EXPECT_EQ(shown[2]["summary"].toString(), "Linux closed Editor to free memory");
+    EXPECT_EQ(strings(shown[2]["actions"]), (QStringList{"open", "Open Lumora"}));
+    EXPECT_EQ(shown[1]["replaces_id"].toInt(), shown[0]["id"].toInt());
+    EXPECT_EQ(shown[2]["replaces_id"].toInt(), shown[0]["id"].toInt());
+}
+
+TEST_F(MemoryAlertsTest, TheSwitchSilencesItAndIsStored)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    const auto model = start();
+    {
+        const auto alerts = alertsOn(*model);
+        EXPECT_TRUE(alerts->enabled()) << "on by default";
+        alerts->setEnabled(false);
+    }
+    const auto alerts = alertsOn(*model);
+    EXPECT_FALSE(alerts->enabled());
+    kills = {OomKills{}, OomKills{1, 1, {{"Web Browser", 1}}}};
+    ticks(*model, 2, 10, kAlmostOut);
+    EXPECT_TRUE(bus.notifications().empty());
+}
+
+TEST_F(MemoryAlertsTest, WithoutANotificationServiceNothingFailsAndNothingIsRetried)
+{
+    const auto model = start();
+    const auto alerts = alertsOn(*model);
+    ticks(*model, 2, 10, kAlmostOut);
+    ASSERT_TRUE(bus.startNotificationServer());
+    ticks(*model, 12, 30, kAlmostOut);
+    EXPECT_TRUE(bus.notifications().empty());
+}
+
+}  // namespace
