@@ -23,10 +23,8 @@ std::optional<std::string> OomBlame::onTick(double now, const OomKills& kills, c
     const int64_t elsewhere = std::max<int64_t>(0, kills.system - std::max(kills.userManager, unitKills));
 
     if (userUnnamed > 0 || elsewhere > 0) {
-        if (!pending_) {
-            const bool fresh = previous_.scannedAt >= 0 && previousTick_ - previous_.scannedAt <= kFreshSeconds;
-            pending_ = Pending{previous_, now, false, fresh};
-        }
+        if (!pending_)
+            pending_ = pendingFrom(now, latest);
         pending_->user = pending_->user || userUnnamed > 0;
     }
 
@@ -36,8 +34,19 @@ std::optional<std::string> OomBlame::onTick(double now, const OomKills& kills, c
     else if (pending_)
         report = resolve(now, latest);
     previous_ = latest;
-    previousTick_ = now;
     return report;
+}
+
+OomBlame::Pending OomBlame::pendingFrom(double now, const ScannedApps& latest) const
+{
+    // The scan of this tick may have walked after the kill, or be the first
+    // to list its victim: both lists count.
+    Pending pending{{}, now, false, latest.scannedAt >= 0 && now - latest.scannedAt <= kFreshSeconds};
+    for (const ScannedApps* list : {&previous_, &latest}) {
+        for (const AppUsage& app : list->apps)
+            pending.before.push_back({app, list->scannedAt});
+    }
+    return pending;
 }
 
 std::optional<std::string> OomBlame::resolve(double now, const ScannedApps& latest)
@@ -55,15 +64,19 @@ std::optional<std::string> OomBlame::resolve(double now, const ScannedApps& late
     return report;
 }
 
-std::vector<const AppUsage*> OomBlame::vanished(const ScannedApps& before, const ScannedApps& after) const
+std::vector<const AppUsage*> OomBlame::vanished(const std::vector<Listed>& before, const ScannedApps& after) const
 {
+    const auto listedIn = [](const auto& apps, const ProcessHandle& handle, auto handleOf) {
+        return std::ranges::any_of(apps, [&](const auto& entry) { return handleOf(entry) == handle; });
+    };
     std::vector<const AppUsage*> gone;
-    if (after.scannedAt <= before.scannedAt)
-        return gone;
-    for (const AppUsage& app : before.apps) {
-        const bool listed = std::ranges::any_of(after.apps, [&](const AppUsage& other) { return other.app == app.app; });
-        if (!listed && !alive_(app.app))
-            gone.push_back(&app);
+    for (const Listed& listed : before) {
+        const ProcessHandle& handle = listed.app.app;
+        if (after.scannedAt <= listed.scannedAt || listedIn(after.apps, handle, [](const AppUsage& a) { return a.app; }))
+            continue;
+        const bool counted = listedIn(gone, handle, [](const AppUsage* a) { return a->app; });
+        if (!counted && !alive_(handle))
+            gone.push_back(&listed.app);
     }
     return gone;
 }

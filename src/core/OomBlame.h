@@ -19,14 +19,14 @@ struct ScannedApps {
 // - a kill counted by one of the user's application units names that unit's
 //   application;
 // - any other kill is matched against the application list: one application
-//   that vanished, its processes gone, between the last scan before the kill
-//   and a scan after it is named; when several vanished, or the list before
-//   was not recent, it is "an application";
+//   that vanished, its processes gone, between the scans listed when the kill
+//   was counted and a later scan is named; when several vanished, or those
+//   lists were not recent, it is "an application";
 // - a kill under the user's own manager that nothing names is "an application";
 //   a kill elsewhere that ended none of the user's applications is not reported.
 class OomBlame {
 public:
-    static constexpr double kFreshSeconds = 5;     // a list this old still shows what ran
+    static constexpr double kFreshSeconds = 6;      // a list this old when a kill is counted still shows what ran
     static constexpr double kPatienceSeconds = 10;  // how long a kill waits for a scan
 
     using IsAlive = std::function<bool(const ProcessHandle&)>;
@@ -40,18 +40,23 @@ public:
     bool wantsScan() const { return pending_.has_value(); }
 
 private:
+    // An application listed before the kill was counted, and when.
+    struct Listed {
+        AppUsage app;
+        double scannedAt = 0;
+    };
     struct Pending {
-        ScannedApps before;
+        std::vector<Listed> before;  // the lists of the previous tick and of this one
         double seenAt = 0;
         bool user = false;   // counted under the user's manager
-        bool fresh = false;  // `before` was scanned shortly before the kill
+        bool fresh = false;  // listed shortly before the kill
     };
 
+    Pending pendingFrom(double now, const ScannedApps& latest) const;
     std::optional<std::string> resolve(double now, const ScannedApps& latest);
-    std::vector<const AppUsage*> vanished(const ScannedApps& before, const ScannedApps& after) const;
+    std::vector<const AppUsage*> vanished(const std::vector<Listed>& before, const ScannedApps& after) const;
 
     IsAlive alive_;
-    ScannedApps previous_;      // the latest scan as of the previous tick
-    double previousTick_ = -1;
+    ScannedApps previous_;  // the latest scan as of the previous tick
     std::optional<Pending> pending_;
 };

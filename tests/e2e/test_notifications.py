@@ -42,6 +42,11 @@ def write(path, text):
         f.write(text)
 
 
+def read(path):
+    with open(path) as f:
+        return f.read()
+
+
 class MemoryCgroup:
     """A child memory cgroup limited to LIMIT bytes, without swap, or None where this
     machine gives none: not root, or the controller is not free for a child here."""
@@ -60,12 +65,10 @@ class MemoryCgroup:
     def __init__(self, point, version, name):
         self.path = os.path.join(point, name)
         if version == 2:
-            with open(os.path.join(point, "cgroup.controllers")) as f:
-                if "memory" not in f.read().split():
-                    raise OSError("no memory controller on " + point)
-            with open(os.path.join(point, "cgroup.subtree_control")) as f:
-                if "memory" not in f.read().split():
-                    write(os.path.join(point, "cgroup.subtree_control"), "+memory")
+            if "memory" not in read(os.path.join(point, "cgroup.controllers")).split():
+                raise OSError("no memory controller on " + point)
+            if "memory" not in read(os.path.join(point, "cgroup.subtree_control")).split():
+                write(os.path.join(point, "cgroup.subtree_control"), "+memory")
         os.mkdir(self.path)
         try:
             if version == 2:
@@ -85,7 +88,7 @@ class MemoryCgroup:
         return ["sh", "-c", 'echo $$ > "$0/cgroup.procs" && exec "$@"', self.path] + args
 
     def remove(self):
-        wait_until("the memory cgroup to empty", lambda: not open(os.path.join(self.path, "cgroup.procs")).read())
+        wait_until("the memory cgroup to empty", lambda: not read(os.path.join(self.path, "cgroup.procs")))
         os.rmdir(self.path)
 
 
@@ -106,7 +109,7 @@ class Notifications(harness.DesktopTest):
             with self.scene() as desktop:
                 log = os.path.join(desktop.tmp, "notifications.jsonl")
                 server = desktop.spawn(["/usr/bin/python3", FAKE_NOTIFICATIONS, log], "notifications")
-                wait_until("the notification server", lambda: "ready" in open(desktop.log("notifications")).read())
+                wait_until("the notification server", lambda: "ready" in read(desktop.log("notifications")))
                 home = desktop.home()
                 entry = home.add_application("hog.desktop", HOG_ENTRY)
                 hog = desktop.launch_app(entry, cgroup.enter_command(["/usr/bin/python3", HOG, str(HOG_MIB)]), "hog")

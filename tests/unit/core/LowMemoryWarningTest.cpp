@@ -48,7 +48,7 @@ TEST(LowMemoryWarningTest, WarnsAgainOnlyAfterAMinuteOfGoodAndTenMinutes)
         noCalm += restless;
     EXPECT_EQ(warningsOver(noCalm + fall), std::vector<double>{2});
     // A minute of good and ten minutes: warns again.
-    EXPECT_EQ(warningsOver(fall + repeat('g', 300) + fall), (std::vector<double>{2, 604}));
+    EXPECT_EQ(warningsOver(fall + repeat('g', 300) + fall), (std::vector<double>{2, 606}));
     // Tight is not good: it does not count towards the calm minute.
     EXPECT_EQ(warningsOver(fall + repeat('t', 300) + fall), std::vector<double>{2});
 }

@@ -80,24 +80,31 @@ TEST_F(OomBlameTest, WhatTheEvidenceDoesNotSupportIsNotNamed)
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {"two applications vanished", {11}, system(1), false, ""},
-        {"one vanished, but the list was old", {11, 13}, system(1), true, ""},
-        {"under the user's manager, nothing vanished", {11, 12, 13}, {1, 1, {}}, false, ""},
-        {"elsewhere, nothing of the user's vanished", {11, 12, 13}, system(1), false, std::nullopt},
+        {.what = "two applications vanished", .survivors = {11}, .kills = system(1), .staleList = false,
+         .expected = ""},
+        {.what = "one vanished, but the list was old", .survivors = {11, 13}, .kills = system(1),
+         .staleList = true, .expected = ""},
+        {.what = "one vanished, the list was recent", .survivors = {11, 13}, .kills = system(1),
+         .staleList = false, .expected = "Editor"},
+        {.what = "under the user's manager, nothing vanished", .survivors = {11, 12, 13}, .kills = {1, 1, {}},
+         .staleList = false, .expected = ""},
+        {.what = "elsewhere, nothing of the user's vanished", .survivors = {11, 12, 13}, .kills = system(1),
+         .staleList = false, .expected = std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OomBlameTest::alive = {11, 12, 13};
         OomBlame fresh([this](const ProcessHandle& handle) { return alive.count(handle.pid) > 0; });
-        fresh.onTick(0, {}, {kThree, c.staleList ? -60.0 : -1.0});
+        const double scannedAt = c.staleList ? 40 : 99;
+        fresh.onTick(100, {}, {kThree, scannedAt});
         alive = c.survivors;
         std::vector<AppUsage> after;
         for (const AppUsage& a : kThree) {
             if (alive.count(a.id))
                 after.push_back(a);
         }
-        std::optional<std::string> report = fresh.onTick(2, c.kills, {kThree, c.staleList ? -60.0 : -1.0});
-        for (double t = 4; !report && t <= 20; t += 2)
+        std::optional<std::string> report = fresh.onTick(102, c.kills, {kThree, scannedAt});
+        for (double t = 104; !report && t <= 120; t += 2)
             report = fresh.onTick(t, {}, {after, t - 1});
         EXPECT_EQ(report, c.expected);
         EXPECT_FALSE(fresh.wantsScan()) << "gives up waiting";

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
@@ -24,21 +27,12 @@ public:
 
     void show(const DesktopNotification& notification) override
     {
-        QStringList actions;
-        for (const auto& [key, label] : notification.actions)
-            actions << QString::fromStdString(key) << QString::fromStdString(label);
-        const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(notification.urgent ? 2 : 1))}};
-        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-        call << QStringLiteral("Lumora") << shownId_ << QString() << QString::fromStdString(notification.title)
-             << QString::fromStdString(notification.body) << actions << hints << -1;
-        // Asynchronous: a missing or stuck service never holds up the caller.
-        auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
-            const QDBusPendingReply<uint> reply = *finished;
-            if (!reply.isError())
-                shownId_ = reply.value();
-            finished->deleteLater();
-        });
+        // The one it replaces is known only once the server answered for it.
+        if (waiting_) {
+            queued_ = notification;
+            return;
+        }
+        send(notification);
     }
 
     void onAction(ActionHandler handler) override { handler_ = std::move(handler); }
@@ -51,8 +45,33 @@ private slots:
     }
 
 private:
+    void send(const DesktopNotification& notification)
+    {
+        QStringList actions;
+        for (const auto& [key, label] : notification.actions)
+            actions << QString::fromStdString(key) << QString::fromStdString(label);
+        const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(notification.urgent ? 2 : 1))}};
+        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+        call << QStringLiteral("Lumora") << shownId_ << QString() << QString::fromStdString(notification.title)
+             << QString::fromStdString(notification.body) << actions << hints << -1;
+        // Asynchronous: a missing or stuck service never holds up the caller.
+        waiting_ = true;
+        auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+            const QDBusPendingReply<uint> reply = *finished;
+            if (!reply.isError())
+                shownId_ = reply.value();
+            finished->deleteLater();
+            waiting_ = false;
+            if (queued_)
+                send(*std::exchange(queued_, std::nullopt));
+        });
+    }
+
     QDBusConnection bus_;
     uint shownId_ = 0;  // the server's id of the latest notification; 0 for none
+    bool waiting_ = false;
+    std::optional<DesktopNotification> queued_;  // the latest shown while waiting
     ActionHandler handler_;
 };
 

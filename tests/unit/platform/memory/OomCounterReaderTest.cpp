@@ -60,11 +60,11 @@ TEST(OomCounterReaderTest, CountsNewKillsByWhereTheKernelCountedThem)
         OomKills expected;
     };
     const Case cases[] = {
-        {"unit-counted", {1, 1, {{"Web Browser", 1}}}},
-        {"unit-gone", {1, 1, {}}},
-        {"new-unit", {2, 2, {{"Mail", 2}}}},
-        {"elsewhere", {1, 0, {}}},
-        {"v1", {1, 0, {}}},
+        {.fixture = "unit-counted", .expected = {.system = 1, .userManager = 1, .units = {{"Web Browser", 1}}}},
+        {.fixture = "unit-gone", .expected = {.system = 1, .userManager = 1, .units = {}}},
+        {.fixture = "new-unit", .expected = {.system = 2, .userManager = 2, .units = {{"Mail", 2}}}},
+        {.fixture = "elsewhere", .expected = {.system = 1, .userManager = 0, .units = {}}},
+        {.fixture = "v1", .expected = {.system = 1, .userManager = 0, .units = {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -88,14 +88,15 @@ TEST(OomCounterReaderTest, NamesTheApplicationOrSaysAnApplication)
         std::optional<std::string> named;
     };
     const Case cases[] = {
-        {"unit-counted", {browser, editor}, "Web Browser"},
-        {"unit-gone", {editor}, "Web Browser"},  // its row vanished with it
-        {"unit-gone", {}, ""},                   // both rows vanished: unsure
-        {"unit-gone", {browser, editor}, ""},    // the user's, but no row vanished
-        {"new-unit", {browser, editor}, "Mail"},
-        {"elsewhere", {browser, editor}, std::nullopt},  // none of the user's applications
-        {"v1", {browser}, "Editor"},
-        {"v1", {}, ""},
+        {.fixture = "unit-counted", .rowsAfter = {browser, editor}, .named = "Web Browser"},
+        {.fixture = "unit-gone", .rowsAfter = {editor}, .named = "Web Browser"},  // its row vanished with it
+        {.fixture = "unit-gone", .rowsAfter = {}, .named = ""},                   // both rows vanished: unsure
+        {.fixture = "unit-gone", .rowsAfter = {browser, editor}, .named = ""},    // the user's; no row vanished
+        {.fixture = "new-unit", .rowsAfter = {browser, editor}, .named = "Mail"},
+        // None of the user's applications ended.
+        {.fixture = "elsewhere", .rowsAfter = {browser, editor}, .named = std::nullopt},
+        {.fixture = "v1", .rowsAfter = {browser}, .named = "Editor"},
+        {.fixture = "v1", .rowsAfter = {}, .named = ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -104,10 +105,11 @@ TEST(OomCounterReaderTest, NamesTheApplicationOrSaysAnApplication)
             alive.insert(row.id);
         OomBlame blame([&](const ProcessHandle& handle) { return alive.count(handle.pid) > 0; });
         const OomKills kills = killsAcross(c.fixture, std::string(c.fixture) != "v1");
-        blame.onTick(0, {}, {{browser, editor}, -1});
-        std::optional<std::string> report = blame.onTick(2, kills, {c.rowsAfter, 1});
-        for (double t = 4; !report && blame.wantsScan(); t += 2)
-            report = blame.onTick(t, {}, {c.rowsAfter, 1});
+        // Scans a second before each tick, as while a window shows the list.
+        blame.onTick(100, {}, {{browser, editor}, 99});
+        std::optional<std::string> report = blame.onTick(102, kills, {c.rowsAfter, 101});
+        for (double t = 104; !report && blame.wantsScan(); t += 2)
+            report = blame.onTick(t, {}, {c.rowsAfter, 101});
         EXPECT_EQ(report, c.named);
     }
 }
