@@ -3,8 +3,8 @@
 #include <dirent.h>
 
 #include <algorithm>
-#include <charconv>
 
+#include "core/Text.h"
 #include "platform/linux/cleanup/CgroupMemory.h"
 #include "platform/linux/desktop-entries/DesktopIndex.h"
 #include "platform/linux/processes/AppUnit.h"
@@ -34,20 +34,11 @@ int64_t increase(std::optional<int64_t>& last, std::optional<int64_t> now)
 std::optional<int64_t> oomKillCounter(std::string_view text)
 {
     constexpr std::string_view kKey = "oom_kill ";
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(start, end - start);
+    for (const std::string_view line : split(text, '\n')) {
         if (line.starts_with(kKey)) {
-            const std::string_view digits = line.substr(kKey.size());
-            int64_t value = 0;
-            const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-            if (error == std::errc() && last == digits.data() + digits.size() && value >= 0)
-                return value;
-            return std::nullopt;
+            const std::optional<int64_t> value = parseWhole<int64_t>(line.substr(kKey.size()));
+            return value && *value >= 0 ? value : std::nullopt;
         }
-        start = end + 1;
     }
     return std::nullopt;
 }
