@@ -9,7 +9,7 @@ build_pkgs=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
-  libxcb1-dev libxcb-ewmh-dev
+  libxcb1-dev libxcb-ewmh-dev libxcb-res0-dev
   libqt6svg6
   fonts-material-design-icons-iconfont fonts-dejavu-core
 )
@@ -19,8 +19,10 @@ display_pkgs=(
   xvfb xauth openbox trayer dbus-x11 at-spi2-core python3-pyatspi
   xdotool x11-utils imagemagick python3-xlib
 )
-# python3-dbus and dbus-daemon run the stand-in notification server on a private bus.
-test_pkgs=(python3-dbus python3-gi dbus-daemon libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev)
+# python3-dbus and dbus-daemon run the stand-in notification server on a private bus;
+# bubblewrap runs a test window client in a pid namespace of its own, as a sandbox does.
+test_pkgs=(python3-dbus python3-gi dbus-daemon libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev
+  bubblewrap)
 # What `make bench` uses to drive Lumora and its yardstick, procps' top.
 bench_pkgs=(libbenchmark-dev procps tmux wmctrl)
 

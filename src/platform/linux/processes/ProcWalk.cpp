@@ -53,6 +53,14 @@ std::optional<ProcStat> readProcStat(int32_t pid, const std::string& procRoot)
     return parseProcStat(text);
 }
 
+std::optional<ProcStatus> readProcStatus(int32_t pid, const std::string& procRoot)
+{
+    std::string text;
+    if (!readWholeFile(procRoot + '/' + std::to_string(pid) + "/status", text))
+        return std::nullopt;
+    return parseProcStatus(text);
+}
+
 std::vector<int32_t> listPids(const std::string& procRoot)
 {
     std::vector<int32_t> pids;

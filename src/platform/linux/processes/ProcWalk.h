@@ -28,6 +28,9 @@ private:
 // The parsed stat file of one process; nothing when it has gone or cannot be read.
 std::optional<ProcStat> readProcStat(int32_t pid, const std::string& procRoot = "/proc");
 
+// The parsed status file of one process; nothing when it has gone or cannot be read.
+std::optional<ProcStatus> readProcStatus(int32_t pid, const std::string& procRoot = "/proc");
+
 // The pids of a /proc tree; empty when it cannot be listed.
 std::vector<int32_t> listPids(const std::string& procRoot);
 

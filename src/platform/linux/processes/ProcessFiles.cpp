@@ -118,6 +118,10 @@ std::optional<ProcStatus> parseProcStatus(std::string_view text)
             status.rssAnonKb = leadingNumber(value);
         } else if (key == "VmSwap") {
             status.vmSwapKb = leadingNumber(value).value_or(0);
+        } else if (key == "NSpid") {
+            const std::optional<int64_t> pid = parseDecimal(value.substr(value.find_last_of(" \t") + 1));
+            if (pid && *pid <= INT32_MAX)
+                status.ownPid = static_cast<int32_t>(*pid);
         }
     }
     if (!haveUid)

@@ -32,6 +32,7 @@ std::optional<ProcStat> parseProcStat(std::string_view text);
 // user memory: a kernel thread or a zombie.
 struct ProcStatus {
     uint32_t uid = 0;  // real uid
+    std::optional<int32_t> ownPid;  // in its own pid namespace: the last NSpid field
     std::optional<int64_t> rssAnonKb;
     int64_t vmSwapKb = 0;
 };

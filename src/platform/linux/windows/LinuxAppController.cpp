@@ -8,17 +8,18 @@
 
 namespace {
 
-// The row's processes that still run as the scan saw them. Lumora never is one:
-// the scan charges it to no other row, and ProcessFd refuses its own pid.
-std::vector<int32_t> runningPidsOf(const AppUsage& app)
+// The row's processes that still run as the scan saw them, as their windows
+// name them. Lumora never is one: the scan charges it to no other row.
+std::vector<WindowOwner> windowOwnersOf(const AppUsage& app)
 {
-    std::vector<int32_t> pids;
+    std::vector<WindowOwner> owners;
     for (const ProcessHandle& process : app.processes) {
         const std::optional<ProcStat> stat = readProcStat(process.pid);
-        if (stat && stat->startTime == process.startTime)
-            pids.push_back(process.pid);
+        const std::optional<ProcStatus> status = readProcStatus(process.pid);
+        if (stat && status && stat->startTime == process.startTime)
+            owners.push_back({process.pid, status->ownPid.value_or(process.pid)});
     }
-    return pids;
+    return owners;
 }
 
 }  // namespace
@@ -29,10 +30,12 @@ void AppController::quit(const AppUsage& app)
     if (!owner.valid())
         return;
     // Closing its windows lets the application ask to save; a signal cannot.
-    if (closeWindowsOf(runningPidsOf(app)) == 0)
+    if (closeWindowsOf(windowOwnersOf(app)) == 0)
         owner.signal(SIGTERM);
 }
 
+// A sandbox's outer process may die alone and leave the application inside
+// running: every process of the row goes.
 void AppController::forceQuit(const AppUsage& app)
 {
     ProcessFd::open(app.app).signal(SIGKILL);
@@ -45,5 +48,5 @@ void AppController::forceQuit(const AppUsage& app)
 void AppController::show(const AppUsage& app)
 {
     if (ProcessFd::open(app.app).valid())
-        activateWindowOf(runningPidsOf(app));
+        activateWindowOf(windowOwnersOf(app));
 }

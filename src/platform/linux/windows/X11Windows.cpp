@@ -1,10 +1,12 @@
 #include "platform/linux/windows/X11Windows.h"
 
+#include <xcb/res.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -23,6 +25,8 @@ public:
             return;
         xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(connection_, &ewmh_);
         ready_ = xcb_ewmh_init_atoms_replies(&ewmh_, cookies, nullptr) != 0;
+        const xcb_query_extension_reply_t* res = xcb_get_extension_data(connection_, &xcb_res_id);
+        canAskClientPids_ = res != nullptr && res->present;
     }
     ~Ewmh()
     {
@@ -39,8 +43,8 @@ public:
     Ewmh(const Ewmh&) = delete;
     Ewmh& operator=(const Ewmh&) = delete;
 
-    // Managed top-level windows owned by pids; bottom to top when stacked.
-    std::vector<xcb_window_t> windowsOf(const std::vector<int32_t>& pids, bool stacked)
+    // Managed top-level windows of the processes; bottom to top when stacked.
+    std::vector<xcb_window_t> windowsOf(const std::vector<WindowOwner>& processes, bool stacked)
     {
         std::vector<xcb_window_t> windows;
         if (!ready_)
@@ -55,9 +59,18 @@ public:
         for (uint32_t i = 0; i < clients.windows_len; ++i)
             pidCookies.push_back(xcb_ewmh_get_wm_pid(&ewmh_, clients.windows[i]));
         for (uint32_t i = 0; i < clients.windows_len; ++i) {
-            uint32_t pid = 0;
-            if (xcb_ewmh_get_wm_pid_reply(&ewmh_, pidCookies[i], &pid, nullptr) != 0
-                && std::find(pids.begin(), pids.end(), static_cast<int32_t>(pid)) != pids.end())
+            uint32_t wmPid = 0;
+            if (xcb_ewmh_get_wm_pid_reply(&ewmh_, pidCookies[i], &wmPid, nullptr) == 0)
+                continue;
+            const auto names = [&](const WindowOwner& p) { return p.ownPid == static_cast<int32_t>(wmPid); };
+            if (std::none_of(processes.begin(), processes.end(), names))
+                continue;
+            // Every sandbox numbers its processes from 1: where the server can
+            // tell which process connected, the window must be that one's.
+            const std::optional<int32_t> connected = clientPid(clients.windows[i]);
+            if (std::any_of(processes.begin(), processes.end(), [&](const WindowOwner& p) {
+                    return names(p) && (!connected || *connected == p.pid);
+                }))
                 windows.push_back(clients.windows[i]);
         }
         xcb_ewmh_get_windows_reply_wipe(&clients);
@@ -75,27 +88,51 @@ public:
     }
 
 private:
+    // The pid of the process whose connection made the window, as the server
+    // saw it connect; nothing when the server cannot tell (no X-Resource
+    // extension, a remote client).
+    std::optional<int32_t> clientPid(xcb_window_t window)
+    {
+        if (!canAskClientPids_)
+            return std::nullopt;
+        const xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        xcb_res_query_client_ids_reply_t* reply =
+            xcb_res_query_client_ids_reply(connection_, xcb_res_query_client_ids(connection_, 1, &spec), nullptr);
+        std::optional<int32_t> pid;
+        if (reply != nullptr) {
+            for (xcb_res_client_id_value_iterator_t it = xcb_res_query_client_ids_ids_iterator(reply); it.rem > 0;
+                 xcb_res_client_id_value_next(&it)) {
+                if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) != 0
+                    && xcb_res_client_id_value_value_length(it.data) == 1)
+                    pid = static_cast<int32_t>(*xcb_res_client_id_value_value(it.data));
+            }
+            free(reply);
+        }
+        return pid;
+    }
+
     xcb_connection_t* connection_ = nullptr;
     xcb_ewmh_connection_t ewmh_{};
     int screen_ = 0;
     bool ready_ = false;
+    bool canAskClientPids_ = false;
 };
 
 }  // namespace
 
-int closeWindowsOf(const std::vector<int32_t>& pids)
+int closeWindowsOf(const std::vector<WindowOwner>& processes)
 {
     Ewmh ewmh;
-    const std::vector<xcb_window_t> windows = ewmh.windowsOf(pids, false);
+    const std::vector<xcb_window_t> windows = ewmh.windowsOf(processes, false);
     for (const xcb_window_t window : windows)
         ewmh.close(window);
     return static_cast<int>(windows.size());
 }
 
-void activateWindowOf(const std::vector<int32_t>& pids)
+void activateWindowOf(const std::vector<WindowOwner>& processes)
 {
     Ewmh ewmh;
-    const std::vector<xcb_window_t> windows = ewmh.windowsOf(pids, true);
+    const std::vector<xcb_window_t> windows = ewmh.windowsOf(processes, true);
     if (!windows.empty())
         ewmh.activate(windows.back());
 }

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "core/AppController.h"
+#include "platform/linux/processes/ProcWalk.h"
 #include "support/LiveProcessHandle.h"
 
 namespace {
@@ -78,39 +78,28 @@ std::optional<T> readWithin(int fd, std::chrono::milliseconds within)
     return value;
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : XCB_NONE;
-    free(reply);
-    return value;
-}
-
 // A client with one top-level window that ends with gotDeleteWindow when the
 // window manager passes it WM_DELETE_WINDOW. Runs in a forked child.
 [[noreturn]] void windowClient()
 {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t window = xcb_generate_id(c);
-    const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 200, 100, 0,
-        XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &events);
-    const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
-    const xcb_atom_t deleteWindow = atom(c, "WM_DELETE_WINDOW");
-    const uint32_t pid = getpid();
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, protocols, XCB_ATOM_ATOM, 32, 1, &deleteWindow);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
-    xcb_map_window(c, window);
-    xcb_flush(c);
-    while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
-        const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
-        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == protocols
-            && message->data.data32[0] == deleteWindow)
-            _exit(gotDeleteWindow);
-        free(event);
+    execl(LUMORA_WINDOW_CLIENT, LUMORA_WINDOW_CLIENT, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+// The processes descended from pid, from one look at /proc.
+std::vector<pid_t> descendantsOf(pid_t pid)
+{
+    std::vector<pid_t> found{pid};
+    const std::vector<int32_t> all = listPids("/proc");
+    for (size_t next = 0; next < found.size(); ++next) {
+        for (const int32_t candidate : all) {
+            const std::optional<ProcStat> stat = readProcStat(candidate);
+            if (stat && stat->parent == found[next])
+                found.push_back(candidate);
+        }
     }
-    _exit(1);
+    found.erase(found.begin());
+    return found;
 }
 
 // Xvfb with openbox on a display of its own, for the length of one test.
@@ -314,6 +303,28 @@ TEST_F(AppControllerX11, QuitAndShowLeaveTheWindowOfAnApplicationStartedFromTheR
     EXPECT_NE(managedWindowOf(*child), XCB_NONE) << "the child's window was closed too";
     EXPECT_EQ(kill(static_cast<pid_t>(*child), 0), 0) << "the child has ended";
     kill(static_cast<pid_t>(*child), SIGKILL);
+}
+
+// A sandboxed application: bwrap runs the client in a pid namespace of its own,
+// where the client is pid 2 and names its window so. The row is the sandbox:
+// the outer bwrap that owns it, the namespace's first process, and the client.
+TEST_F(AppControllerX11, QuitClosesTheWindowOfAnApplicationInAPidNamespace)
+{
+    const pid_t sandbox = spawn([] {
+        execlp("bwrap", "bwrap", "--dev-bind", "/", "/", "--unshare-pid", "--", LUMORA_WINDOW_CLIENT,
+               static_cast<char*>(nullptr));
+    });
+    constexpr pid_t pidInside = 2;
+    ASSERT_TRUE(eventually([&] { return managedWindowOf(pidInside) != XCB_NONE; })) << "no sandboxed window";
+    const std::vector<pid_t> inside = descendantsOf(sandbox);
+    ASSERT_EQ(inside.size(), 2u);
+
+    AppController::quit(liveRow(sandbox, inside));
+
+    const std::optional<int> status = waitStatus(sandbox);
+    ASSERT_TRUE(status.has_value()) << "the window was not closed";
+    ASSERT_TRUE(WIFEXITED(*status)) << "the sandbox was signalled, not its window closed";
+    EXPECT_EQ(WEXITSTATUS(*status), gotDeleteWindow);
 }
 
 }  // namespace
