@@ -1,7 +1,10 @@
 // Fuzzes the reading of desktop entries, which any user or package can write:
 // the input's first line is the locale, the rest the file. The entry's Exec
-// line then goes through the argument splitting that finds its program.
+// line then goes through the argument splitting that finds its program. The
+// name must come out bounded and without the controls that reorder text.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
 
     const DesktopFile entry = parseDesktopFile(text, localeKeys(locale));
+    if (entry.name.size() > 4 * kDisplayNameLimit || entry.name.find("\u202E") != std::string::npos
+        || entry.name.find("\u2066") != std::string::npos) {
+        std::fprintf(stderr, "broken: a name over the cap or with a bidi control\n");
+        std::abort();
+    }
     for (const std::string& argument : execArguments(entry.exec))
         static_cast<void>(isInterpreterOrLauncher(argument));
     static_cast<void>(isInterpreterOrLauncher(execProgram(entry.exec)));

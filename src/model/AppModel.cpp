@@ -18,6 +18,9 @@ constexpr double kMinutesSpan = 86400.0;
 constexpr qsizetype kCleanupLimit = 500;
 constexpr auto kRefreshAfterQuit = 1500ms;
 constexpr auto kRefreshAfterForceQuit = 1000ms;
+// Scans run every other tick and take well under a second; one still running
+// after 15 ticks (30 s) is stuck in a read that may never return.
+constexpr int64_t kScanDeadlineTicks = 15;
 const QString kMinutesKey = QStringLiteral("minutes");
 const QString kCleanupsKey = QStringLiteral("cleanups");
 
@@ -59,7 +62,6 @@ AppModel::AppModel(ModelServices services, QObject* parent)
       store_(services_.storeFile),
       snap_(services_.readMemory())
 {
-    scanPool_.setMaxThreadCount(1);
     cleanPool_.setMaxThreadCount(1);
     load();
     onTick();
@@ -201,15 +203,18 @@ void AppModel::save(const QList<Record>& list, const QString& key)
 
 void AppModel::refreshApps()
 {
-    if (scanning_)
+    if (scanning_ && tick_ - scanStartTick_ < kScanDeadlineTicks)
         return;
-    scanning_ = true;
-    scanPool_.start([this, walk = services_.walkProcesses] {
+    // Every file the scan reads, the desktop entries and the processes' own,
+    // is read on the scan's thread, never here.
+    const uint64_t scan = ++scan_;
+    scanStartTick_ = tick_;
+    scanning_ = scans_.run([this, scan, walk = services_.walkProcesses, appsFrom = services_.appsFrom] {
         lowerCurrentThreadPriority();
-        FootprintsByOwner footprints = walk();
-        QMetaObject::invokeMethod(
-            this, [this, footprints = std::move(footprints)] { publishApps(footprints); },
-            Qt::QueuedConnection);
+        std::vector<AppUsage> apps = appsFrom(walk());
+        return std::function<void()>([this, scan, apps = std::move(apps)]() mutable {
+            publishApps(scan, std::move(apps));
+        });
     });
 }
 
@@ -221,9 +226,11 @@ void AppModel::setAppsWatched(bool watched)
         refreshApps();
 }
 
-void AppModel::publishApps(const FootprintsByOwner& footprints)
+void AppModel::publishApps(uint64_t scan, std::vector<AppUsage> apps)
 {
-    apps_ = services_.appsFrom(footprints);
+    if (scan != scan_)
+        return;  // given up as stuck; a newer scan is under way
+    apps_ = std::move(apps);
     scanning_ = false;
     emit appsChanged();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Cleanup.h"
+#include "model/DetachedTasks.h"
 #include "model/ModelServices.h"
 #include "model/Sample.h"
 #include "model/SettingsStore.h"
@@ -61,7 +62,8 @@ public:
     const MemorySnapshot& snapshot() const { return snap_; }
     const std::vector<AppUsage>& appUsages() const { return apps_; }
 
-    // Starts one process scan unless one is in flight.
+    // Starts one process scan unless one is in flight. A scan still running
+    // after a few ticks is taken for stuck: it is given up and a new one starts.
     void refreshApps();
     // Whether a window on screen shows the application list. While none does,
     // ticks start no process scan, by far the costliest part of watching; the
@@ -87,7 +89,7 @@ private:
     void load();
     template <typename Record>
     void save(const QList<Record>& list, const QString& key);
-    void publishApps(const FootprintsByOwner& footprints);
+    void publishApps(uint64_t scan, std::vector<AppUsage> apps);
     void setProgress(double progress);
     void finishCleanup(int64_t freed);
     const AppUsage* findApp(int id) const;
@@ -109,10 +111,12 @@ private:
     QTimer timer_;
     int64_t tick_ = 0;
     bool scanning_ = false;
+    uint64_t scan_ = 0;  // the number of the latest scan; a late result of an older one is dropped
+    int64_t scanStartTick_ = 0;
     bool appsWatched_ = true;
 
-    // Declared last so that they are destroyed first: their destructors wait
-    // for a running scan or clean-up before the rest of the model goes away.
-    QThreadPool scanPool_;
+    // Declared last so that they are destroyed first: the clean-up is waited
+    // for; a scan gets a moment, then its result is dropped.
+    DetachedTasks scans_{this};
     QThreadPool cleanPool_;
 };

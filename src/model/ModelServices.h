@@ -21,6 +21,7 @@ struct ModelServices {
     // with forms that take injected inputs.
     std::function<double()> now = secondsSince2001;
     std::function<MemorySnapshot()> readMemory = [] { return MemoryReader::read(); };
+    // Both run on the scan's own thread: they read files that other processes control.
     std::function<FootprintsByOwner()> walkProcesses = [] { return ProcessScanner::footprintsByOwner(); };
     std::function<std::vector<AppUsage>(const FootprintsByOwner&)> appsFrom =
         [](const FootprintsByOwner& footprints) { return ProcessScanner::apps(footprints); };

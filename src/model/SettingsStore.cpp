@@ -1,24 +1,50 @@
 #include "model/SettingsStore.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include "model/Logging.h"
 
 namespace {
 
-std::unique_ptr<QSettings> openSettings(const QString& iniFile)
+QString defaultFile()
 {
-    // The native format on Linux is an INI file named .conf (IniFormat would name it .ini).
-    if (iniFile.isEmpty())
-        return std::make_unique<QSettings>(QStringLiteral("Lumora"), QStringLiteral("Lumora"));
-    return std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Lumora/Lumora.conf");
+}
+
+// Renames a store too large to be Lumora's out of the way, before anything reads it.
+void setAsideIfTooLarge(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.exists() || info.size() <= SettingsStore::kFileLimit)
+        return;
+    const QString target = info.canonicalFilePath();
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
+    QFile::rename(target, target + QStringLiteral(".too-large-") + stamp);
+}
+
+std::unique_ptr<QSettings> openSettings(const QString& file)
+{
+    setAsideIfTooLarge(file);
+    // On Linux the native format is this INI format, in a file named .conf.
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(const QString& iniFile) : settings_(openSettings(iniFile)) {}
+SettingsStore::SettingsStore(const QString& iniFile)
+    : settings_(openSettings(iniFile.isEmpty() ? defaultFile() : iniFile))
+{
+    for (const QString& key : settings_->allKeys())
+        state_.insert(key, settings_->value(key));
+}
 
 std::optional<QByteArray> SettingsStore::blob(const QString& key) const
 {
-    const QVariant value = settings_->value(key);
+    const QVariant value = state_.value(key);
     if (value.typeId() != QMetaType::QByteArray)
         return std::nullopt;
     return value.toByteArray();
@@ -26,16 +52,17 @@ std::optional<QByteArray> SettingsStore::blob(const QString& key) const
 
 void SettingsStore::setBlob(const QString& key, const QByteArray& bytes)
 {
-    settings_->setValue(key, bytes);
-    settings_->sync();
-    if (settings_->status() != QSettings::NoError)
-        qCDebug(lcStore) << "could not write" << settings_->fileName() << "status" << settings_->status();
+    state_.insert(key, bytes);
+    writeAll();
 }
 
 std::optional<bool> SettingsStore::flag(const QString& key) const
 {
+    const QVariant value = state_.value(key);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
     // The INI file keeps a boolean as the text "true" or "false".
-    const QString text = settings_->value(key).toString();
+    const QString text = value.toString();
     if (text == QLatin1String("true"))
         return true;
     if (text == QLatin1String("false"))
@@ -45,6 +72,16 @@ std::optional<bool> SettingsStore::flag(const QString& key) const
 
 void SettingsStore::setFlag(const QString& key, bool on)
 {
-    settings_->setValue(key, on);
+    state_.insert(key, on);
+    writeAll();
+}
+
+void SettingsStore::writeAll()
+{
+    settings_->clear();
+    for (auto it = state_.cbegin(); it != state_.cend(); ++it)
+        settings_->setValue(it.key(), it.value());
     settings_->sync();
+    if (settings_->status() != QSettings::NoError)
+        qCDebug(lcStore) << "could not write" << settings_->fileName() << "status" << settings_->status();
 }

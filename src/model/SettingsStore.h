@@ -1,29 +1,45 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
+#include <QVariant>
 #include <QSettings>
 #include <QString>
 #include <memory>
 #include <optional>
 
 // The user's persistent key-value store: an INI file, by default
-// $XDG_CONFIG_HOME/Lumora/Lumora.conf (organisation and application "Lumora").
-// Values are byte blobs and switches.
+// $XDG_CONFIG_HOME/Lumora/Lumora.conf. Values are byte blobs and switches.
 class SettingsStore {
 public:
-    // An empty name means the user's default file.
+    // Far above what Lumora writes (two lists of at most a few hundred KiB).
+    static constexpr qint64 kFileLimit = 4 << 20;
+
+    // An empty name means the user's default file. A file over kFileLimit is
+    // not Lumora's writing: it is renamed to "<name>.too-large-<UTC time>",
+    // never deleted, and the store starts empty. A symbolic link keeps pointing
+    // where it did; the file it leads to is the one set aside.
     explicit SettingsStore(const QString& iniFile = {});
 
     // Nothing when the key is missing or holds something other than bytes.
     std::optional<QByteArray> blob(const QString& key) const;
-    // Replaces the key's blob and writes the file at once. The file is replaced
-    // atomically, so a failed write leaves the previous contents in place.
+    // Replaces the key's blob and writes the whole store at once: every key as
+    // it was read or last set, so a file deleted since the last save comes back
+    // whole. The file is replaced atomically (through a symbolic link, its
+    // target), so a failed write leaves the previous contents in place.
     void setBlob(const QString& key, const QByteArray& bytes);
 
     // A switch of the user's; nothing when the key is missing or holds no boolean.
     std::optional<bool> flag(const QString& key) const;
+    // Stored like a blob: the whole store is written at once.
     void setFlag(const QString& key, bool on);
 
+    // Where the store lives.
+    QString fileName() const { return settings_->fileName(); }
+
 private:
+    void writeAll();
+
     std::unique_ptr<QSettings> settings_;
+    QMap<QString, QVariant> state_;  // every key, as read or last set
 };

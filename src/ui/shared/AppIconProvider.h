@@ -1,16 +1,20 @@
 #pragma once
 
-#include <QQuickImageProvider>
+#include <QQuickAsyncImageProvider>
 
 // Serves application icons to QML as "image://appicon/" + encodeURIComponent(icon),
 // where icon is a desktop entry's Icon value: a theme icon name, or an absolute
 // path to an image file.
-// When neither resolves it gives a transparent 1x1 pixmap, not a null one: Qt
+// When neither resolves it gives a transparent 1x1 image, not a null one: Qt
 // prints a warning for every null answer. A view tells the two apart by the
 // Image's implicit size (1) and then shows its placeholder.
-// A pixmap provider, so icon themes are only ever read on the GUI thread.
-class AppIconProvider : public QQuickImageProvider {
+// An icon file is anyone's: it is read on a thread of its own, only when it is
+// a regular file under a size cap, so a FIFO or a huge file at the path holds
+// up neither the GUI nor the other icons. Theme icons are looked up on the GUI
+// thread, where Qt's icon loader lives.
+class AppIconProvider : public QQuickAsyncImageProvider {
 public:
-    AppIconProvider();
-    QPixmap requestPixmap(const QString& id, QSize* size, const QSize& requestedSize) override;
+    static constexpr qsizetype kIconFileLimit = 4 * 1024 * 1024;
+
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 };

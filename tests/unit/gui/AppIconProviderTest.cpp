@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <memory>
+#include <sys/stat.h>
 
 #include "ui/shared/AppIconProvider.h"
 
@@ -25,6 +28,30 @@ QImage write(const QString& path, int side, QColor colour)
     image.save(path);
     return image;
 }
+
+// An asynchronous answer, watched from the moment it was asked for.
+class Answer {
+public:
+    explicit Answer(QQuickImageResponse* response) : response_(response)
+    {
+        QObject::connect(response, &QQuickImageResponse::finished, [this] { finished_ = true; });
+    }
+    // The image it brings, or a null one when it has not come by the deadline.
+    QImage image()
+    {
+        QDeadlineTimer deadline(std::chrono::seconds(10));
+        while (!finished_ && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!finished_)
+            return {};
+        std::unique_ptr<QQuickTextureFactory> factory(response_->textureFactory());
+        return factory ? factory->image() : QImage();
+    }
+
+private:
+    std::unique_ptr<QQuickImageResponse> response_;
+    bool finished_ = false;
+};
 
 class AppIconProviderTest : public ::testing::Test {
 protected:
@@ -59,12 +86,29 @@ TEST_F(AppIconProviderTest, ResolvesPathsAndThemeNames)
         {.icon = QString(), .requested = {16, 16}, .size = {1, 1}, .colour = Qt::transparent},
     };
     for (const Case& c : cases) {
-        QSize size;
-        const QImage image = provider.requestPixmap(idOf(c.icon), &size, c.requested).toImage();
-        EXPECT_EQ(size, c.size) << qPrintable(c.icon);
+        const QImage image = Answer(provider.requestImageResponse(idOf(c.icon), c.requested)).image();
         EXPECT_EQ(image.size(), c.size) << qPrintable(c.icon);
         EXPECT_EQ(image.pixelColor(0, 0), QColor(c.colour)) << qPrintable(c.icon);
     }
+}
+
+// Whatever lies at an icon's path, the other rows' icons still come.
+TEST_F(AppIconProviderTest, AnIconPathThatIsNoSmallFileGivesThePlaceholder)
+{
+    const QString fifo = dir.filePath("fifo.png");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString huge = dir.filePath("huge.png");
+    write(huge, 10, Qt::red);
+    QFile(huge).resize(AppIconProvider::kIconFileLimit + 1);
+    const QString good = dir.filePath("good.png");
+    write(good, 10, Qt::green);
+
+    Answer fromFifo(provider.requestImageResponse(idOf(fifo), QSize(16, 16)));
+    Answer fromHuge(provider.requestImageResponse(idOf(huge), QSize(16, 16)));
+    EXPECT_EQ(Answer(provider.requestImageResponse(idOf(good), QSize(16, 16))).image().pixelColor(0, 0),
+              QColor(Qt::green));
+    EXPECT_EQ(fromFifo.image().size(), QSize(1, 1));
+    EXPECT_EQ(fromHuge.image().size(), QSize(1, 1));
 }
 
 }  // namespace

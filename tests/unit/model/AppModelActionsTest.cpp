@@ -60,6 +60,40 @@ TEST_F(ActionsTest, SlowScanMakesEvenTicksSkipTheirs)
     EXPECT_EQ(walks, 2);
 }
 
+// A scan can hang for good in a read through a process's root when a file
+// system there does not answer.
+TEST_F(ActionsTest, AStuckScanIsGivenUpAndLaterScansKeepTheListCurrent)
+{
+    QSemaphore stuck;
+    static thread_local bool onStuckThread = false;
+    ModelServices services = fakes();
+    services.walkProcesses = [&] {
+        if (++walks == 1) {
+            onStuckThread = true;
+            stuck.acquire();
+        }
+        return FootprintsByOwner{};
+    };
+    services.appsFrom = [](const FootprintsByOwner&) {
+        return std::vector{onStuckThread ? app(7, 100, "Stale") : app(8, 100, "Fresh")};
+    };
+    const auto model = start(services);  // tick 0: the scan that hangs
+    const auto releaseStuckScan = qScopeGuard([&] { stuck.release(); });
+    int tick = 1;
+    for (; walks < 2 && tick <= 40; ++tick)
+        tickAt(*model, 2.0 * tick);
+    EXPECT_GT(tick, 2) << "a scan in flight is not doubled at once";
+    ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+    EXPECT_EQ(model->apps().value(0).toMap().value("name"), "Fresh");
+    EXPECT_FALSE(AppModelInspector::scanning(*model));
+
+    stuck.release();  // the stuck read returns at last: its result is out of date
+    AppModelInspector::waitForScans(*model);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(model->apps().value(0).toMap().value("name"), "Fresh");
+}
+
 TEST_F(ActionsTest, AppsAreScannedOnlyWhileAWindowShowsThem)
 {
     const auto model = start();  // tick 0 scans

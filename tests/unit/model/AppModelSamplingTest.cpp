@@ -224,6 +224,25 @@ TEST_F(SamplingTest, TwoDaysOfSavesKeepTheStoreToOneDay)
     EXPECT_EQ(HistoryCodec::decodeSamples(*stored("minutes"))->first().date, kStart + 86400);
 }
 
+TEST_F(SamplingTest, AConfigFolderDeletedBetweenTwoSavesComesBackWithBothLists)
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(".config/Lumora");
+    ModelServices services = fakes();
+    services.storeFile = folder + "/Lumora.conf";
+    const auto model = start(services);  // the first minute is saved
+    model->clean();
+    ASSERT_TRUE(processEventsUntil([&] { return !model->isCleaning(); }));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    tickAt(*model, 60);  // the next minute save
+
+    const SettingsStore store(services.storeFile);
+    ASSERT_TRUE(store.blob("minutes"));
+    ASSERT_TRUE(store.blob("cleanups"));
+    EXPECT_EQ(HistoryCodec::decodeSamples(*store.blob("minutes"))->size(), 2);
+    EXPECT_EQ(HistoryCodec::decodeCleanups(*store.blob("cleanups"))->size(), 1);
+}
+
 TEST_F(SamplingTest, CleanupsLoadExactlyAsStored)
 {
     QList<Cleanup> cleanups;
@@ -267,7 +286,7 @@ TEST_F(SamplingTest, UnreadableStoredListStartsEmptyAndStaysStored)
         {"corrupt", QByteArray("[{\"date\":757382300,\"freed\":5}")},
         {"wrong JSON type", QByteArray(R"([{"date":"757382300","freed":5}])")},
         {"not a byte blob", QString::fromLatin1(good)},
-        {"huge", QByteArray(10 << 20, ' ') + good},
+        {"over the list cap", QByteArray(3 << 19, ' ') + good},  // the file stays under the store's cap
     };
     for (const Case& c : cases) {
         useFreshStore();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "model/SettingsStore.h"
@@ -35,6 +37,60 @@ TEST(SettingsStoreTest, OnlyByteBlobsCount)
     EXPECT_EQ(store.blob("minutes"), std::nullopt);  // a text, not bytes
     EXPECT_EQ(store.blob("cleanups"), "[{\"date\":1,\"freed\":2}]");
     EXPECT_EQ(store.blob("missing"), std::nullopt);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A 50 MB value would be read, carried and written again at every save.
+TEST(SettingsStoreTest, AFileFarLargerThanLumoraWritesIsSetAsideAndTheStoreStartsEmpty)
+{
+    QTemporaryDir dir;
+    const QByteArray huge = "[General]\nminutes=@ByteArray([])\nunknown=" + QByteArray(SettingsStore::kFileLimit, 'x') + "\n";
+    struct Case { const char* name; bool throughLink; };
+    for (const Case c : {Case{"plain", false}, Case{"linked", true}}) {
+        QDir(dir.path()).mkdir(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + "/Lumora.conf");
+        const QString dataFile = c.throughLink ? dir.filePath(QString::fromLatin1(c.name) + "/dotfiles.conf") : path;
+        QFile file(dataFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(huge);
+        file.close();
+        if (c.throughLink) {
+            ASSERT_TRUE(QFile::link(dataFile, path));
+        }
+
+        SettingsStore store(path);
+        EXPECT_EQ(store.blob("minutes"), std::nullopt) << c.name;
+        const QStringList setAside = QDir(dir.filePath(c.name)).entryList({QFileInfo(dataFile).fileName() + ".too-large-*"});
+        ASSERT_EQ(setAside.size(), 1) << c.name;
+        EXPECT_EQ(contents(dir.filePath(QString::fromLatin1(c.name) + "/" + setAside[0])), huge) << c.name;
+
+        store.setBlob("minutes", "[1]");
+        EXPECT_EQ(QFileInfo(path).isSymLink(), c.throughLink) << c.name << ": the link stays a link";
+        EXPECT_EQ(contents(dataFile), "[General]\nminutes=@ByteArray([1])\n") << c.name;
+    }
+}
+
+TEST(SettingsStoreTest, EachSaveWritesEveryKey)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config/Lumora.conf");
+    QDir(dir.path()).mkdir("config");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\ncleanups=@ByteArray([2])\n");
+    file.close();
+
+    SettingsStore store(path);
+    store.setBlob("minutes", "[1]");
+    EXPECT_EQ(contents(path), "[General]\ncleanups=@ByteArray([2])\nminutes=@ByteArray([1])\n");
+    QDir(dir.filePath("config")).removeRecursively();  // the user cleans up ~/.config
+    store.setBlob("minutes", "[3]");
+    EXPECT_EQ(contents(path), "[General]\ncleanups=@ByteArray([2])\nminutes=@ByteArray([3])\n");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct AppModelInspector {
     static void stopTimer(AppModel& model) { model.timer_.stop(); }
     static bool scanning(const AppModel& model) { return model.scanning_; }
     static qsizetype minuteCount(const AppModel& model) { return model.minutes_.size(); }
-    static void waitForScans(AppModel& model) { model.scanPool_.waitForDone(); }
+    static void waitForScans(AppModel& model) { ASSERT_TRUE(model.scans_.waitUntilIdle(std::chrono::seconds(20))); }
 };
 
 // Runs the event loop until `done` holds. The deadline only keeps a broken

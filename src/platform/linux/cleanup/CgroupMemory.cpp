@@ -2,12 +2,28 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <string_view>
 
 #include "core/Text.h"
+#include "platform/linux/files/RegularFile.h"
 
 namespace {
+
+// mountinfo of a machine with many containers runs to a few hundred KiB.
+constexpr size_t kMountinfoLimit = 4 * 1024 * 1024;
+constexpr size_t kCgroupFileLimit = 64 * 1024;
+
+// The lines of a small file; none when it cannot be read.
+std::vector<std::string> linesOf(const std::string& path, size_t limit)
+{
+    std::string text;
+    if (!readRegularFile(path, text, limit) || text.empty())
+        return {};
+    if (text.back() == '\n')
+        text.pop_back();
+    const std::vector<std::string_view> lines = split(text, '\n');
+    return {lines.begin(), lines.end()};
+}
 
 struct Mount {
     std::string root;        // the part of the hierarchy mounted there
@@ -38,9 +54,7 @@ std::string unescapeOctal(std::string_view text)
 std::vector<Mount> memoryMounts(const std::string& mountinfoPath)
 {
     std::vector<Mount> mounts;
-    std::ifstream in(mountinfoPath);
-    std::string line;
-    while (std::getline(in, line)) {
+    for (const std::string& line : linesOf(mountinfoPath, kMountinfoLimit)) {
         const size_t dash = line.find(" - ");
         if (dash == std::string::npos)
             continue;
@@ -60,9 +74,7 @@ std::vector<Mount> memoryMounts(const std::string& mountinfoPath)
 // The process's path in the v2 hierarchy ("0::" line) or the v1 memory hierarchy.
 std::optional<std::string> cgroupPath(const std::string& cgroupFile, bool unified)
 {
-    std::ifstream in(cgroupFile);
-    std::string line;
-    while (std::getline(in, line)) {
+    for (const std::string& line : linesOf(cgroupFile, kCgroupFileLimit)) {
         const size_t first = line.find(':');
         const size_t second = line.find(':', first + 1);
         if (first == std::string::npos || second == std::string::npos)
@@ -94,11 +106,11 @@ std::optional<std::string> relativeTo(const std::string& path, const std::string
 // A byte count from a cgroup file; nullopt for "max", a missing file or junk.
 std::optional<int64_t> readBytes(const std::string& file)
 {
-    std::ifstream in(file);
     std::string text;
-    if (!(in >> text))
+    if (!readRegularFile(file, text, kCgroupFileLimit))
         return std::nullopt;
-    return parseWhole<int64_t>(text);
+    std::string_view rest = std::string_view(text).substr(0, text.find('\n'));
+    return parseWhole<int64_t>(nextToken(rest));
 }
 
 std::optional<int64_t> headroomOf(const MemoryCgroup& cgroup)

@@ -1,9 +1,46 @@
 #include "platform/linux/desktop-entries/DesktopFile.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/Text.h"
 #include "platform/linux/desktop-entries/KeyFile.h"
+
+namespace {
+
+// The length of the UTF-8 sequence that starts with `lead`; 1 for a stray byte.
+size_t sequenceLength(unsigned char lead)
+{
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// U+061C, U+200E-U+200F, U+202A-U+202E and U+2066-U+2069: marks, embeddings,
+// overrides and isolates.
+bool isBidiControl(std::string_view sequence)
+{
+    constexpr std::string_view controls[] = {
+        "\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D",
+        "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
+    return std::find(std::begin(controls), std::end(controls), sequence) != std::end(controls);
+}
+
+}  // namespace
+
+std::string displayName(std::string_view name)
+{
+    std::string out;
+    out.reserve(std::min(name.size(), kDisplayNameLimit * 4));
+    size_t characters = 0;
+    while (!name.empty() && characters < kDisplayNameLimit) {
+        const std::string_view sequence = name.substr(0, sequenceLength(static_cast<unsigned char>(name[0])));
+        name.remove_prefix(sequence.size());
+        if (!isBidiControl(sequence)) {
+            out += sequence;
+            ++characters;
+        }
+    }
+    return out;
+}
 
 DesktopFile parseDesktopFile(std::string_view text, const std::vector<std::string>& locales)
 {
@@ -41,7 +78,7 @@ DesktopFile parseDesktopFile(std::string_view text, const std::vector<std::strin
                     return;
             }
             if (!nameRank || rank < *nameRank) {
-                file.name = unescapeValue(value);
+                file.name = displayName(unescapeValue(value));
                 nameRank = rank;
             }
         }

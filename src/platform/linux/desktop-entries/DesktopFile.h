@@ -7,12 +7,18 @@
 // The keys of a desktop entry's [Desktop Entry] group that identify an application.
 struct DesktopFile {
     std::string type;
-    std::string name;  // the best Name[...] for the locale, else Name
+    std::string name;  // the best Name[...] for the locale, else Name; see displayName
     std::string icon;
     std::string tryExec;
     std::string exec;
     bool hidden = false;
 };
+
+// A name from a file as it may be shown: without the Unicode controls that
+// reorder text (so a name cannot turn around what is shown beside it), and at
+// most kDisplayNameLimit characters.
+constexpr size_t kDisplayNameLimit = 256;
+std::string displayName(std::string_view name);
 
 // `locales` lists the Name[...] suffixes to accept, best first (see localeKeys).
 // Of keys given twice the first counts.

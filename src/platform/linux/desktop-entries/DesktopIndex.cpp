@@ -11,9 +11,12 @@
 
 #include "core/Text.h"
 #include "platform/linux/desktop-entries/DesktopFile.h"
-#include "platform/linux/processes/ProcessFiles.h"
+#include "platform/linux/files/RegularFile.h"
 
 namespace {
+
+// Far above any real entry (the largest carry a few hundred translations).
+constexpr size_t kDesktopEntryLimit = 256 * 1024;
 
 // The non-empty folders of a colon-separated list such as PATH or XDG_DATA_DIRS.
 std::vector<std::string_view> splitPathList(std::string_view list)
@@ -126,17 +129,18 @@ DesktopIndex::DesktopIndex(const DesktopSearch& search)
     ::clock_gettime(CLOCK_REALTIME, &builtAt_);
     const std::vector<std::string> locales = localeKeys(search.locale);
     std::vector<std::pair<unsigned long, unsigned long>> seen;  // (device, inode) of folders read
-    for (const std::string& folder : search.folders)
-        scanFolder(folder, "", search, locales, seen);
+    for (const std::string& folder : search.folders) {
+        size_t budget = kNamesPerFolder;
+        scanFolder({folder, "", 0}, search, locales, seen, budget);
+    }
 }
 
-void DesktopIndex::scanFolder(const std::string& folder, const std::string& idPrefix, const DesktopSearch& search,
-                              const std::vector<std::string>& locales,
-                              std::vector<std::pair<unsigned long, unsigned long>>& seen)
+void DesktopIndex::scanFolder(const Folder& folder, const DesktopSearch& search, const std::vector<std::string>& locales,
+                              std::vector<std::pair<unsigned long, unsigned long>>& seen, size_t& budget)
 {
     struct stat st;
-    const bool exists = ::stat(folder.c_str(), &st) == 0;
-    stamps_.push_back({folder, exists ? std::optional(st.st_mtim) : std::nullopt});
+    const bool exists = ::stat(folder.path.c_str(), &st) == 0;
+    stamps_.push_back({folder.path, exists ? std::optional(st.st_mtim) : std::nullopt});
     if (!exists || !S_ISDIR(st.st_mode))
         return;
     // A folder reached twice (a symbolic link loop, a folder listed twice) is read once.
@@ -145,26 +149,31 @@ void DesktopIndex::scanFolder(const std::string& folder, const std::string& idPr
         return;
     seen.push_back(identity);
 
-    DIR* dir = ::opendir(folder.c_str());
+    DIR* dir = ::opendir(folder.path.c_str());
     if (!dir)
         return;
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name != "." && name != "..")
-            names.emplace_back(name);
+        if (name == "." || name == "..")
+            continue;
+        if (budget == 0)
+            break;
+        --budget;
+        names.emplace_back(name);
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end());
 
     for (const std::string& name : names) {
-        const std::string path = folder + '/' + name;
+        const std::string path = folder.path + '/' + name;
         if (::stat(path.c_str(), &st) != 0)
             continue;
         if (S_ISDIR(st.st_mode)) {
-            scanFolder(path, idPrefix + name + '-', search, locales, seen);
+            if (folder.depth < kMaxDepth)
+                scanFolder({path, folder.idPrefix + name + '-', folder.depth + 1}, search, locales, seen, budget);
         } else if (S_ISREG(st.st_mode) && name.ends_with(".desktop")) {
-            std::string id = idPrefix + name;
+            std::string id = folder.idPrefix + name;
             if (!byId_.contains(id))
                 addFile(path, std::move(id), search, locales);
         }
@@ -175,7 +184,8 @@ void DesktopIndex::addFile(const std::string& path, std::string id, const Deskto
                            const std::vector<std::string>& locales)
 {
     std::string text;
-    const DesktopFile file = readWholeFile(path, text) ? parseDesktopFile(text, locales) : DesktopFile{};
+    const DesktopFile file =
+        readRegularFile(path, text, kDesktopEntryLimit) ? parseDesktopFile(text, locales) : DesktopFile{};
     const bool counts = file.type == "Application" && !file.hidden && !file.name.empty() && !file.icon.empty()
         && (file.tryExec.empty() || locateProgram(file.tryExec, search.path));
     if (!counts) {
@@ -242,13 +252,21 @@ bool DesktopIndex::isCurrent() const
     return true;
 }
 
-DesktopIndexCache::DesktopIndexCache(DesktopSearch search) : search_(std::move(search)) {}
+DesktopIndexCache::DesktopIndexCache(DesktopSearch search, std::chrono::milliseconds minRebuildInterval)
+    : search_(std::move(search)), minRebuildInterval_(minRebuildInterval)
+{
+}
 
 std::shared_ptr<const DesktopIndex> DesktopIndexCache::current()
 {
     std::lock_guard lock(mutex_);
-    if (!index_ || !index_->isCurrent())
+    const auto now = std::chrono::steady_clock::now();
+    if (index_ && now - builtAt_ < minRebuildInterval_)
+        return index_;
+    if (!index_ || !index_->isCurrent()) {
         index_ = std::make_shared<const DesktopIndex>(search_);
+        builtAt_ = now;
+    }
     return index_;
 }
 

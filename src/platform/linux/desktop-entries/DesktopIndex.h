@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -33,7 +34,10 @@ DesktopSearch desktopSearchFromEnvironment();
 bool isInterpreterOrLauncher(std::string_view fileName);
 
 // The application entries of the search folders (subfolders included: the id of
-// kde/foo.desktop is "kde-foo.desktop"). The first file with an id decides it,
+// kde/foo.desktop is "kde-foo.desktop"). Each folder is read once, however many
+// links lead to it, and only down to kMaxDepth subfolders; of each search folder
+// at most kNamesPerFolder names are looked at, so a link to "/" in there costs
+// little. The first file with an id decides it,
 // even when it is hidden or rejected. An entry counts when it has Type=Application,
 // is not Hidden, has a Name and an Icon, and its TryExec program exists.
 class DesktopIndex {
@@ -51,13 +55,22 @@ public:
     bool isCurrent() const;
 
 private:
+    static constexpr int kMaxDepth = 3;
+    static constexpr size_t kNamesPerFolder = 20000;
+
+    struct Folder {
+        std::string path;
+        std::string idPrefix;  // the subfolders' names, each followed by '-'
+        int depth = 0;         // 0 for a search folder
+    };
     struct FolderStamp {
         std::string path;
         std::optional<timespec> modified;  // absent: the folder did not exist
     };
 
-    void scanFolder(const std::string& folder, const std::string& idPrefix, const DesktopSearch& search,
-                    const std::vector<std::string>& locales, std::vector<std::pair<unsigned long, unsigned long>>& seen);
+    // `budget` is how many more names the search folder may look at.
+    void scanFolder(const Folder& folder, const DesktopSearch& search, const std::vector<std::string>& locales,
+                    std::vector<std::pair<unsigned long, unsigned long>>& seen, size_t& budget);
     void addFile(const std::string& path, std::string id, const DesktopSearch& search,
                  const std::vector<std::string>& locales);
     const DesktopEntry* at(const std::unordered_map<std::string, size_t>& map, std::string_view key) const;
@@ -72,11 +85,14 @@ private:
     timespec builtAt_{};
 };
 
-// Hands out an index that is current, rebuilding it when a folder changed.
-// Safe to call from several threads.
+// Hands out an index that is current, rebuilding it when a folder changed, at
+// most once per `minRebuildInterval`: a folder that keeps changing does not
+// cause a rebuild at every call. Safe to call from several threads; the app
+// scan calls it on its own thread, so no build runs on the GUI thread.
 class DesktopIndexCache {
 public:
-    explicit DesktopIndexCache(DesktopSearch search);
+    explicit DesktopIndexCache(DesktopSearch search,
+                               std::chrono::milliseconds minRebuildInterval = std::chrono::seconds(10));
     std::shared_ptr<const DesktopIndex> current();
 
     // The one cache of this session, read from the environment on first use.
@@ -85,5 +101,7 @@ public:
 private:
     std::mutex mutex_;
     const DesktopSearch search_;
+    const std::chrono::milliseconds minRebuildInterval_;
     std::shared_ptr<const DesktopIndex> index_;
+    std::chrono::steady_clock::time_point builtAt_;
 };

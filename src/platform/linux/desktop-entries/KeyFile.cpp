@@ -21,7 +21,7 @@ void forEachKey(std::string_view text, std::string_view group,
         const size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = trim(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.empty() || line.front() == '#')
+        if (line.empty() || line.front() == '#' || line.size() > kKeyFileLineLimit)
             continue;
         if (line.front() == '[') {
             if (inGroup)

@@ -6,6 +6,7 @@
 
 #include "core/Diagnostics.h"
 #include "core/ProcessScanner.h"
+#include "platform/linux/files/RegularFile.h"
 #include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcWalk.h"
 #include "platform/linux/processes/ProcessFiles.h"
@@ -17,7 +18,7 @@ namespace {
 std::string commandOf(const std::string& procRoot, int32_t pid)
 {
     std::string stat;
-    if (!readWholeFile(procRoot + '/' + std::to_string(pid) + "/stat", stat, 4096))
+    if (!readRegularFile(procRoot + '/' + std::to_string(pid) + "/stat", stat, kProcFileLimit, Links::DoNotFollow))
         return "?";
     const std::optional<ProcStat> parsed = parseProcStat(stat);
     if (!parsed)

@@ -2,10 +2,12 @@
 
 #include "core/Diagnostics.h"
 #include "core/Text.h"
+#include "platform/linux/files/RegularFile.h"
 #include "platform/linux/processes/AppUnit.h"
 #include "platform/linux/desktop-entries/KeyFile.h"
 #include "platform/linux/processes/ProcessFiles.h"
 #include "platform/linux/processes/ProcWalk.h"
+#include "platform/linux/processes/SandboxRootReader.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ const DesktopEntry* ProcAppDirectory::match(const ProcessRecord& process, std::s
     }
     const std::string dir = root_ + '/' + std::to_string(process.handle.pid) + '/';
     rule = "flatpak info";
-    if (const DesktopEntry* entry = byFlatpakInfo(dir))
+    if (const DesktopEntry* entry = byFlatpakInfo(dir, process.handle))
         return entry;
     rule = "GIO launch environment";
     if (const DesktopEntry* entry = byLaunchedDesktopFile(dir, process.handle.pid))
@@ -72,13 +74,14 @@ const DesktopEntry* ProcAppDirectory::match(const ProcessRecord& process, std::s
     return byExecutable(dir);
 }
 
-const DesktopEntry* ProcAppDirectory::byFlatpakInfo(const std::string& dir) const
+const DesktopEntry* ProcAppDirectory::byFlatpakInfo(const std::string& dir, const ProcessHandle& process) const
 {
-    std::string text;
-    if (!readWholeFile(dir + "root/.flatpak-info", text, 64 * 1024))
+    const std::optional<std::string> text =
+        SandboxRootReader::session().read(dir + "root/.flatpak-info", {process.pid, process.startTime});
+    if (!text)
         return nullptr;
     std::string name;
-    forEachKey(text, "Application", [&](std::string_view key, std::string_view value) {
+    forEachKey(*text, "Application", [&](std::string_view key, std::string_view value) {
         if (key == "name" && name.empty())
             name = value;
     });
@@ -88,7 +91,7 @@ const DesktopEntry* ProcAppDirectory::byFlatpakInfo(const std::string& dir) cons
 const DesktopEntry* ProcAppDirectory::byLaunchedDesktopFile(const std::string& dir, int32_t pid) const
 {
     std::string environ;
-    if (!readWholeFile(dir + "environ", environ))
+    if (!readRegularFile(dir + "environ", environ, kProcEnvironLimit, Links::DoNotFollow))
         return nullptr;
     // Children inherit the variables; only the launched process itself is meant.
     const std::optional<std::string_view> launchedPid = environValue(environ, "GIO_LAUNCHED_DESKTOP_FILE_PID");

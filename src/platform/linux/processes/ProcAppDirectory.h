@@ -10,7 +10,8 @@
 
 // Recognises the applications among one user's processes of a /proc tree by matching
 // them to desktop entries, first match wins: the id of the application unit;
-// the [Application] name of /proc/<pid>/root/.flatpak-info; GIO_LAUNCHED_DESKTOP_FILE
+// the [Application] name of /proc/<pid>/root/.flatpak-info (read through
+// SandboxRootReader: that root may not answer); GIO_LAUNCHED_DESKTOP_FILE
 // in its environment when GIO_LAUNCHED_DESKTOP_FILE_PID is its own pid; its
 // executable against the entries' programs.
 class ProcAppDirectory : public AppDirectory {
@@ -24,7 +25,7 @@ public:
 private:
     // The entry of the first rule that matches; `rule` says which one.
     const DesktopEntry* match(const ProcessRecord& process, std::string& rule) const;
-    const DesktopEntry* byFlatpakInfo(const std::string& dir) const;
+    const DesktopEntry* byFlatpakInfo(const std::string& dir, const ProcessHandle& process) const;
     const DesktopEntry* byLaunchedDesktopFile(const std::string& dir, int32_t pid) const;
     const DesktopEntry* byExecutable(const std::string& dir) const;
 

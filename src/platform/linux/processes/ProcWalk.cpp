@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "platform/linux/files/RegularFile.h"
 #include "platform/linux/processes/AppUnit.h"
 #include "platform/linux/processes/ProcessFiles.h"
 
@@ -16,7 +17,7 @@ bool ProcReader::readFile(int32_t pid, const char* name, std::string& out)
     path_ += std::to_string(pid);
     path_ += '/';
     path_ += name;
-    return readWholeFile(path_, out);
+    return readRegularFile(path_, out, kProcFileLimit, Links::DoNotFollow);
 }
 
 std::optional<ProcessRecord> ProcReader::read(int32_t pid)
@@ -48,7 +49,7 @@ std::optional<ProcessRecord> ProcReader::read(int32_t pid)
 std::optional<ProcStat> readProcStat(int32_t pid, const std::string& procRoot)
 {
     std::string text;
-    if (!readWholeFile(procRoot + '/' + std::to_string(pid) + "/stat", text))
+    if (!readRegularFile(procRoot + '/' + std::to_string(pid) + "/stat", text, kProcFileLimit, Links::DoNotFollow))
         return std::nullopt;
     return parseProcStat(text);
 }

@@ -1,40 +1,11 @@
 #include "platform/linux/processes/ProcessFiles.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
 
 #include "core/Text.h"
-
-bool readWholeFile(const std::string& path, std::string& out, size_t limit)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    if (out.capacity() < 4096)
-        out.reserve(4096);
-    out.resize(out.capacity());
-    size_t length = 0;
-    bool ok = true;
-    while (length < limit) {
-        if (length == out.size())
-            out.resize(std::min(limit, out.size() * 2));
-        const ssize_t n = ::read(fd, out.data() + length, out.size() - length);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
-        length += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    out.resize(length);
-    return ok;
-}
 
 std::optional<std::string> readLink(const std::string& path)
 {

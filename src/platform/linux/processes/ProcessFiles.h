@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-// Reads a whole file into `out` (reusing its storage), at most `limit` bytes.
-// False when the file cannot be opened or read; /proc files report no size, so
-// this reads until end of file.
-bool readWholeFile(const std::string& path, std::string& out, size_t limit = 1 << 20);
+// Caps on what a process's own files may hold: more is not read.
+constexpr size_t kProcFileLimit = 64 * 1024;  // stat, status, cgroup, .flatpak-info
+constexpr size_t kProcEnvironLimit = 1024 * 1024;
 
 // The target of a symbolic link; nullopt when it cannot be read.
 std::optional<std::string> readLink(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include "platform/linux/desktop-entries/DesktopFile.h"
 #include "platform/linux/desktop-entries/DesktopIndex.h"
+#include "platform/linux/desktop-entries/KeyFile.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST(DesktopIndexTest, CacheRebuildsWhenAFolderChanges)
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("lumora-apps-" + std::to_string(::getpid()));
     fs::remove_all(folder);
-    DesktopIndexCache cache({{folder.string()}, "", ""});
+    DesktopIndexCache cache({{folder.string()}, "", ""}, std::chrono::milliseconds(0));
     EXPECT_EQ(cache.current()->byId("new.desktop"), nullptr);  // no folder yet
 
     fs::create_directories(folder);
@@ -167,6 +168,93 @@ TEST(DesktopIndexTest, CacheRebuildsWhenAFolderChanges)
     fs::remove(folder / "new.desktop");
     EXPECT_EQ(cache.current()->byId("new.desktop"), nullptr);
     EXPECT_EQ(nameOf(index->byId("new.desktop")), "New") << "an index in use stays as it was";
+    fs::remove_all(folder);
+}
+
+// Files of the user's own applications folder, where anything may lie.
+class HostileFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path()
+            / ("lumora-hostile-" + std::to_string(::getpid()) + "-"
+               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void entry(const std::string& file, const std::string& nameLine) const
+    {
+        std::ofstream(folder_ / file) << "[Desktop Entry]\nType=Application\n" << nameLine << "\nIcon=app\n";
+    }
+    DesktopIndex index() const { return DesktopIndex({{folder_.string()}, "", ""}); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(HostileFolderTest, NamesAreCappedAndCannotReorderTheirNeighbours)
+{
+    entry("huge.desktop", "Name=" + std::string(1 << 20, 'x'));              // a 1 MiB name
+    entry("long-line.desktop", "Name=" + std::string(4097, 'y') + "\nName=Long line");
+    entry("long-name.desktop", "Name=" + std::string(kKeyFileLineLimit - 5, 'z'));
+    entry("override.desktop", "Name=\u202Eexe.evil");                         // shows as "live.exe"
+    entry("isolates.desktop", "Name=a\u2067b\u2069c\u200Fd\u061Ce\u202Bf\u202Cg");
+    entry("arabic.desktop", "Name=\u0645\u062D\u0631\u0631 \u00e9");       // right-to-left letters stay
+
+    const DesktopIndex built = index();
+    EXPECT_EQ(nameOf(built.byId("huge.desktop")), "(none)") << "a line over the cap is skipped: no Name";
+    EXPECT_EQ(nameOf(built.byId("long-line.desktop")), "Long line");
+    EXPECT_EQ(nameOf(built.byId("long-name.desktop")), std::string(kDisplayNameLimit, 'z'));
+    EXPECT_EQ(nameOf(built.byId("override.desktop")), "exe.evil");
+    EXPECT_EQ(nameOf(built.byId("isolates.desktop")), "abcdefg");
+    EXPECT_EQ(nameOf(built.byId("arabic.desktop")), "\u0645\u062D\u0631\u0631 \u00e9");
+}
+
+TEST(DisplayNameTest, CutsAtACharacterNotInsideOne)
+{
+    std::string name;
+    for (size_t i = 0; i < kDisplayNameLimit + 10; ++i)
+        name += "\u00e9";
+    EXPECT_EQ(displayName(name), name.substr(0, 2 * kDisplayNameLimit));
+    EXPECT_EQ(displayName("\u202E\u202E\u202E"), "");
+    EXPECT_EQ(displayName("ab\xE2\x80"), "ab\xE2\x80") << "a cut sequence at the end stays as it came";
+}
+
+// A link to "/" would otherwise walk the whole file system; a loop, forever.
+TEST_F(HostileFolderTest, LinkedFoldersAreReadOnceAndNotFarDown)
+{
+    namespace fs = std::filesystem;
+    entry("app.desktop", "Name=App");
+    fs::create_directory_symlink("/", folder_ / "root");
+    fs::create_directories(folder_ / "a");
+    fs::create_directory_symlink(folder_, folder_ / "a" / "back");
+    fs::create_directory_symlink(folder_ / "a", folder_ / "loop");
+    fs::create_directories(folder_ / "b" / "c" / "d" / "e");
+    entry("b/c/d/deep.desktop", "Name=Deep");
+    entry("b/c/d/e/deeper.desktop", "Name=Deeper");
+
+    const DesktopIndex built = index();
+    EXPECT_EQ(nameOf(built.byId("app.desktop")), "App");
+    EXPECT_EQ(nameOf(built.byId("b-c-d-deep.desktop")), "Deep");
+    EXPECT_EQ(nameOf(built.byId("b-c-d-e-deeper.desktop")), "(none)") << "below the depth read";
+    EXPECT_EQ(nameOf(built.byId("a-back-app.desktop")), "(none)") << "the folder itself was read already";
+    EXPECT_EQ(nameOf(built.byId("loop-back-app.desktop")), "(none)");
+    EXPECT_EQ(built.byId("root-usr-share-applications-htop.desktop"), nullptr) << "depth bounds the link to /";
+}
+
+TEST(DesktopIndexCacheTest, AFolderThatKeepsChangingIsNotReadAgainAtEveryCall)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("lumora-busy-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    DesktopIndexCache cache({{folder.string()}, "", ""}, std::chrono::hours(1));
+    const std::shared_ptr<const DesktopIndex> first = cache.current();
+    for (int i = 0; i < 3; ++i) {
+        std::ofstream(folder / ("new" + std::to_string(i) + ".desktop"))
+            << "[Desktop Entry]\nType=Application\nName=New\nIcon=new\n";
+        EXPECT_EQ(cache.current(), first);
+    }
     fs::remove_all(folder);
 }
 
