@@ -93,4 +93,22 @@ TEST(SettingsStoreTest, EachSaveWritesEveryKey)
     EXPECT_EQ(contents(path), "[General]\ncleanups=@ByteArray([2])\nminutes=@ByteArray([3])\n");
 }
 
+// A switch set after start-up survives the next save of a list, and a
+// reopened store reads it back.
+TEST(SettingsStoreTest, ASwitchSurvivesTheNextSaveOfAList)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Lumora.conf");
+    {
+        SettingsStore store(path);
+        EXPECT_EQ(store.flag("warn"), std::nullopt);
+        store.setFlag("warn", false);
+        store.setBlob("minutes", "[1]");
+        EXPECT_EQ(store.flag("warn"), false);
+    }
+    SettingsStore reopened(path);
+    EXPECT_EQ(reopened.flag("warn"), false);
+    EXPECT_EQ(reopened.blob("minutes"), QByteArray("[1]"));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "platform/linux/cleanup/CgroupMemory.h"
 #include "platform/linux/desktop-entries/DesktopIndex.h"
+#include "platform/linux/files/RegularFile.h"
 #include "platform/linux/processes/AppUnit.h"
 #include "platform/linux/processes/ProcessFiles.h"
 
@@ -69,7 +70,7 @@ std::unique_ptr<OomCounterSource> OomCounterReader::live()
 
 std::optional<int64_t> OomCounterReader::counter(const std::string& file)
 {
-    if (!readWholeFile(file, buffer_, 64 * 1024))
+    if (!readRegularFile(file, buffer_, 64 * 1024))
         return std::nullopt;
     return oomKillCounter(buffer_);
 }

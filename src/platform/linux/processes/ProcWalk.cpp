@@ -57,7 +57,7 @@ std::optional<ProcStat> readProcStat(int32_t pid, const std::string& procRoot)
 std::optional<ProcStatus> readProcStatus(int32_t pid, const std::string& procRoot)
 {
     std::string text;
-    if (!readWholeFile(procRoot + '/' + std::to_string(pid) + "/status", text))
+    if (!readRegularFile(procRoot + '/' + std::to_string(pid) + "/status", text, kProcFileLimit, Links::DoNotFollow))
         return std::nullopt;
     return parseProcStatus(text);
 }
