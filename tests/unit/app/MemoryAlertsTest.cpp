@@ -78,6 +78,14 @@ protected:
         }
     }
 
+    // The notifier sends on a connection of its own, each notification after
+    // its predecessor's reply: wait, within a deadline, for the count expected.
+    std::vector<QJsonObject> notificationsOnceThereAre(size_t count)
+    {
+        processEventsUntil([&] { return bus.notifications().size() >= count; });
+        return bus.notifications();
+    }
+
     static constexpr int64_t kAlmostOut = 950;  // 95 %: critical
     static constexpr int64_t kGood = 500;
 
@@ -96,7 +104,7 @@ TEST_F(MemoryAlertsTest, AlmostOutWarnsOnceNamingTheHeaviestAndItsQuitReachesThe
     ticks(*model, 2, 2, kAlmostOut);
     EXPECT_TRUE(bus.notifications().empty()) << "one critical tick is not enough";
     ticks(*model, 4, 60, kAlmostOut);
-    const std::vector<QJsonObject> shown = bus.notifications();
+    const std::vector<QJsonObject> shown = notificationsOnceThereAre(1);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]["app_name"].toString(), "Lumora");
     EXPECT_EQ(shown[0]["summary"].toString(), "Memory is almost full");
@@ -122,11 +130,11 @@ TEST_F(MemoryAlertsTest, ASecondFallWithinTenMinutesStaysSilent)
     ticks(*model, 2, 4, kAlmostOut);
     ticks(*model, 6, 100, kGood);  // good for over a minute
     ticks(*model, 102, 200, kAlmostOut);
-    EXPECT_EQ(bus.notifications().size(), 1u);
+    EXPECT_EQ(notificationsOnceThereAre(1).size(), 1u);
 
     ticks(*model, 202, 300, kGood);
     ticks(*model, 610, 614, kAlmostOut);  // a minute of good, and ten minutes on
-    const std::vector<QJsonObject> shown = bus.notifications();
+    const std::vector<QJsonObject> shown = notificationsOnceThereAre(2);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1]["replaces_id"].toInt(), shown[0]["id"].toInt()) << "replaces, never stacks";
 }
@@ -144,7 +152,7 @@ TEST_F(MemoryAlertsTest, AKillIsReportedInPlaceOfTheWarning)
     alive.erase(42);
     ticks(*model, 8, 12, kAlmostOut);
 
-    const std::vector<QJsonObject> shown = bus.notifications();
+    const std::vector<QJsonObject> shown = notificationsOnceThereAre(3);
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[1]["summary"].toString(), "Linux closed Web Browser to free memory");
     EXPECT_EQ(shown[2]["summary"].toString(), "Linux closed Editor to free memory");
