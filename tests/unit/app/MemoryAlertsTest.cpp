@@ -147,6 +147,9 @@ TEST_F(MemoryAlertsTest, AKillIsReportedInPlaceOfTheWarning)
     ticks(*model, 2, 4, kAlmostOut);
     kills = {OomKills{1, 1, {{"Web Browser", 1}}}};
     ticks(*model, 6, 6, kAlmostOut);
+    // A report made while the one before still waits for its id takes that one's
+    // place unseen, so the next kill comes once this report is out.
+    ASSERT_EQ(notificationsOnceThereAre(2).size(), 2u);
     kills = {OomKills{1, 0, {}}};  // counted elsewhere; the editor's row goes with it
     scanResult.pop_back();
     alive.erase(42);
