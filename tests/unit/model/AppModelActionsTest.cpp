@@ -79,6 +79,8 @@ TEST_F(ActionsTest, AStuckScanIsGivenUpAndLaterScansKeepTheListCurrent)
     };
     const auto model = start(services);  // tick 0: the scan that hangs
     const auto releaseStuckScan = qScopeGuard([&] { stuck.release(); });
+    // Its thread must be the one that hangs, however late the system starts it.
+    ASSERT_TRUE(processEventsUntil([&] { return walks >= 1; }));
     int tick = 1;
     for (; walks < 2 && tick <= 40; ++tick)
         tickAt(*model, 2.0 * tick);
