@@ -24,8 +24,10 @@ int main()
 {
     constexpr int gotDeleteWindow = 42;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c))
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
         return 1;
+    }
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t window = xcb_generate_id(c);
     const uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -38,12 +40,18 @@ int main()
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
     xcb_map_window(c, window);
     xcb_flush(c);
+    // Everything is freed before exit: the sanitizer build checks this client for leaks too.
+    int outcome = 1;
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
-        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->type == protocols
-            && message->data.data32[0] == deleteWindow)
-            return gotDeleteWindow;
+        const bool askedToClose = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE
+            && message->type == protocols && message->data.data32[0] == deleteWindow;
         free(event);
+        if (askedToClose) {
+            outcome = gotDeleteWindow;
+            break;
+        }
     }
-    return 1;
+    xcb_disconnect(c);
+    return outcome;
 }
