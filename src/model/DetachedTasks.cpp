@@ -39,8 +39,17 @@ bool DetachedTasks::run(std::function<std::function<void()>()> task)
         std::thread([link = link_, task = std::move(task)] {
             std::function<void()> deliver = task();
             std::lock_guard lock(link->mutex);
+            // The owner takes the link's lock once before delivering: that orders
+            // everything this thread wrote before posting for tools that cannot see
+            // the locks inside Qt's event queue (ThreadSanitizer with Debian's Qt).
             if (link->owner)
-                QMetaObject::invokeMethod(link->owner, std::move(deliver), Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    link->owner,
+                    [link, deliver = std::move(deliver)] {
+                        { std::lock_guard ordered(link->mutex); }
+                        deliver();
+                    },
+                    Qt::QueuedConnection);
             --link->running;
             link->idle.notify_all();
         }).detach();
