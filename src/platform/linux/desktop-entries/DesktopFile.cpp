@@ -8,10 +8,20 @@
 
 namespace {
 
-// The length of the UTF-8 sequence that starts with `lead`; 1 for a stray byte.
-size_t sequenceLength(unsigned char lead)
+// The length of the UTF-8 sequence at the start of `text`; 1 for a stray byte
+// or a lead byte whose continuation bytes are missing, so that no invalid byte
+// can swallow the character after it.
+size_t sequenceLength(std::string_view text)
 {
-    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t length = lead >= 0xF8 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length > text.size())
+        return 1;
+    for (size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return 1;
+    }
+    return length;
 }
 
 // U+061C, U+200E-U+200F, U+202A-U+202E and U+2066-U+2069: marks, embeddings,
@@ -32,9 +42,12 @@ std::string displayName(std::string_view name)
     out.reserve(std::min(name.size(), kDisplayNameLimit * 4));
     size_t characters = 0;
     while (!name.empty() && characters < kDisplayNameLimit) {
-        const std::string_view sequence = name.substr(0, sequenceLength(static_cast<unsigned char>(name[0])));
+        const std::string_view sequence = name.substr(0, sequenceLength(name));
         name.remove_prefix(sequence.size());
-        if (!isBidiControl(sequence)) {
+        // Invalid bytes go too: kept, two of them around a removed control could
+        // join into a control of their own.
+        const bool invalid = sequence.size() == 1 && static_cast<unsigned char>(sequence[0]) >= 0x80;
+        if (!invalid && !isBidiControl(sequence)) {
             out += sequence;
             ++characters;
         }

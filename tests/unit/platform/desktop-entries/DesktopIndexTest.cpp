@@ -217,7 +217,9 @@ TEST(DisplayNameTest, CutsAtACharacterNotInsideOne)
         name += "\u00e9";
     EXPECT_EQ(displayName(name), name.substr(0, 2 * kDisplayNameLimit));
     EXPECT_EQ(displayName("\u202E\u202E\u202E"), "");
-    EXPECT_EQ(displayName("ab\xE2\x80"), "ab\xE2\x80") << "a cut sequence at the end stays as it came";
+    EXPECT_EQ(displayName("ab\xE2\x80"), "ab") << "a cut sequence is no character";
+    EXPECT_EQ(displayName("a\xFF\u202Eb"), "ab") << "an invalid byte does not hide the control after it";
+    EXPECT_EQ(displayName("a\xE2\u200F\x81\xA6" "b"), "ab") << "bytes around a removed control do not join into one";
 }
 
 // A link to "/" would otherwise walk the whole file system; a loop, forever.
