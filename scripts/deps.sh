@@ -10,6 +10,7 @@ build_pkgs=(
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
   libxcb1-dev libxcb-ewmh-dev libxcb-res0-dev
+  qt6-wayland libwayland-dev wayland-protocols
   libqt6svg6
   fonts-material-design-icons-iconfont fonts-dejavu-core
 )
@@ -19,6 +20,9 @@ display_pkgs=(
   xvfb xauth openbox trayer dbus-x11 at-spi2-core python3-pyatspi
   xdotool x11-utils imagemagick python3-xlib
 )
+# A headless Wayland desktop (wlroots) and its screenshots, for the end-to-end
+# tests of the native client.
+wayland_pkgs=(sway grim)
 # python3-dbus and dbus-daemon run the stand-in notification server on a private bus;
 # bubblewrap runs a test window client in a pid namespace of its own, as a sandbox does.
 test_pkgs=(python3-dbus python3-gi dbus-daemon libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev
@@ -28,9 +32,9 @@ bench_pkgs=(libbenchmark-dev procps tmux wmctrl)
 
 case "${1:-all}" in
   build) wanted=("${build_pkgs[@]}" "${display_pkgs[@]}") ;;
-  test)  wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${test_pkgs[@]}") ;;
-  bench) wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
-  all)   wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  test)  wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${wayland_pkgs[@]}" "${test_pkgs[@]}") ;;
+  bench) wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${wayland_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
+  all)   wanted=("${build_pkgs[@]}" "${display_pkgs[@]}" "${wayland_pkgs[@]}" "${test_pkgs[@]}" "${bench_pkgs[@]}") ;;
   *) echo "usage: $0 [build|test|bench|all]" >&2; exit 2 ;;
 esac
 

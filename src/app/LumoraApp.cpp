@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "AppId.h"
 #include "CommandLine.h"
 #include "GraphicsBackend.h"
 #include "MemoryAlerts.h"
@@ -15,6 +16,7 @@
 #include "RuntimeDir.h"
 #include "SingleInstance.h"
 #include "TrayIcon.h"
+#include "WindowingPlatform.h"
 #include "model/Logging.h"
 #include "platform/linux/desktop-services/SessionBusNotifier.h"
 #include "platform/linux/memory/OomCounterReader.h"
@@ -31,6 +33,7 @@ int LumoraApp::run(int& argc, char** argv)
     if (isCommand(argc, argv))
         return runCommand(argc, argv);
     const QString runtimeDir = ensureRuntimeDir();
+    chooseWindowingPlatform();
     LumoraApp app(argc, argv);
     SingleInstance instance(runtimeDir);
     if (!instance.claim()) {
@@ -51,6 +54,8 @@ LumoraApp::LumoraApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Lumora"));
     setOrganizationName(QStringLiteral("Lumora"));
+    // Names the desktop entry; on Wayland it is also the windows' app_id.
+    setDesktopFileName(QString::fromLatin1(lumora::appId));
     // Closing the main window only hides it; eventFilter() decides when that quits.
     setQuitOnLastWindowClosed(false);
 }
@@ -79,7 +84,7 @@ bool LumoraApp::start()
     if (!trayLabel_)
         return false;
     tray_ = std::make_unique<TrayIcon>(trayLabel_.get());
-    connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::togglePanel);
+    connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::openFromTray);
     return true;
 }
 
@@ -106,6 +111,18 @@ void LumoraApp::showMainWindow()
         mainWindow_->show();
     mainWindow_->raise();
     mainWindow_->requestActivate();
+}
+
+void LumoraApp::openFromTray()
+{
+    // A Wayland client cannot place its windows: a panel would open wherever the
+    // compositor puts new windows (the middle of the screen, or tiled beside the
+    // others), away from the icon it should hang from. The dashboard is a window
+    // the compositor knows how to place.
+    if (platformName().startsWith(QLatin1String("wayland")))
+        showMainWindow();
+    else
+        togglePanel();
 }
 
 void LumoraApp::togglePanel()

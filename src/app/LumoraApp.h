@@ -32,6 +32,9 @@ protected:
 private:
     LumoraApp(int& argc, char** argv);
     bool start();
+    // A click on the tray icon: the panel under the icon, or the dashboard on
+    // Wayland, where no window can be placed at the icon.
+    void openFromTray();
     void togglePanel();
     // Hangs the panel from panelAnchor_, inside its screen; again whenever its size changes.
     void placePanel();

@@ -1,5 +1,6 @@
 #include "TrayIcon.h"
 
+#include <QGuiApplication>
 #include <QQmlProperty>
 
 TrayIcon::TrayIcon(QObject* label, QObject* parent) : QObject(parent), source_(label)
@@ -11,7 +12,11 @@ TrayIcon::TrayIcon(QObject* label, QObject* parent) : QObject(parent), source_(l
             emit clicked();
     });
     refresh();
-    icon_.show();
+    // Qt picks a StatusNotifierItem where a host is registered at start-up, else
+    // the X11 tray, which can also appear later. Elsewhere (Wayland without a
+    // host) there is no tray at all, and the X11 fallback only complains on stderr.
+    if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
+        icon_.show();
 }
 
 QRect TrayIcon::geometry() const

@@ -32,6 +32,13 @@ class Startup(harness.DesktopTest):
             self.assertTrue(lumora.running())
             self.assertEqual(lumora.output(), "")
 
+    def test_without_an_answering_compositor_lumora_falls_back_to_x11_silently(self):
+        with self.scene() as desktop:
+            lumora = desktop.launch(desktop.home(), env={"WAYLAND_DISPLAY": "wayland-nobody-listens"})
+            wait_until("the main window on X11", lambda: desktop.main_window(lumora.pid))
+            wait_until("Lumora's icon in the tray", lambda: desktop.tray_icons(lumora.pid))
+            self.assertEqual(lumora.output(), "")
+
 
 if __name__ == "__main__":
     unittest.main()
