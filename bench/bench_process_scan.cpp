@@ -1,6 +1,8 @@
 // The process walk and the mapping to applications, on the live system and on a
-// generated desktop of 2,000 processes. Each walk is set against the bare cost of
-// opening and reading the files it reads, and the ratio is printed at the end.
+// generated desktop of 2,000 processes. Each walk, as it runs every few seconds
+// (what it learnt of each process kept from the walk before) and cold (nothing
+// known), is set against bare reads of every process's status file, and the
+// ratios are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -10,11 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <unordered_set>
 
 #include "platform/linux/desktop-entries/DesktopIndex.h"
 #include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcWalk.h"
+#include "platform/linux/processes/ProcessCache.h"
 #include "core/ProcessScanner.h"
 
 namespace {
@@ -22,52 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-// Remembers which processes the walk looked up, so the bare read covers them too.
-class RecordingDirectory : public AppDirectory {
-public:
-    explicit RecordingDirectory(const AppDirectory& inner) : inner_(inner) {}
-    std::optional<AppIdentity> find(int32_t pid) const override
-    {
-        asked.insert(pid);
-        return inner_.find(pid);
-    }
-    mutable std::unordered_set<int32_t> asked;
-
-private:
-    const AppDirectory& inner_;
-};
-
-// The files one walk opens: stat, status and cgroup of every process; the
-// flatpak info, environment and executable link of those it looked up.
-struct WalkFiles {
-    std::vector<std::string> read;
-    std::vector<std::string> links;
-};
-
-WalkFiles filesOfWalk(const std::string& root, const DesktopIndex& index)
-{
-    const std::vector<ProcessRecord> processes = readProcesses(root, getuid());
-    const ProcAppDirectory directory(root, getuid(), index, &processes);
-    const RecordingDirectory recording(directory);
-    ProcessScanner::chargeToOwners(processes, recording);
-    WalkFiles files;
-    for (int32_t pid : listPids(root)) {
-        const std::string dir = root + '/' + std::to_string(pid) + '/';
-        for (const char* name : {"stat", "status", "cgroup"})
-            files.read.push_back(dir + name);
-        if (recording.asked.contains(pid)) {
-            files.read.push_back(dir + "root/.flatpak-info");
-            files.read.push_back(dir + "environ");
-            files.links.push_back(dir + "exe");
-        }
-    }
-    return files;
-}
-
-void bareRead(const WalkFiles& files)
+// Opens and reads /proc/<pid>/status of every pid: the least any walk must do.
+void readStatusFiles(const std::string& root, const std::vector<int32_t>& pids)
 {
     char buffer[4096];
-    for (const std::string& path : files.read) {
+    std::string path;
+    for (int32_t pid : pids) {
+        path.assign(root).append("/").append(std::to_string(pid)).append("/status");
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             continue;
@@ -75,8 +38,6 @@ void bareRead(const WalkFiles& files)
         }
         ::close(fd);
     }
-    for (const std::string& path : files.links)
-        benchmark::DoNotOptimize(::readlink(path.c_str(), buffer, sizeof buffer));
 }
 
 // A desktop of 2,000 processes: 50 applications in units with 19 helpers each,
@@ -161,6 +122,12 @@ void perProcess(benchmark::State& state, size_t processes)
         benchmark::Counter(static_cast<double>(processes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+FootprintsByOwner walk(const std::string& proc, const DesktopIndex& index, ProcessCache& cache)
+{
+    const std::vector<ProcessRecord> processes = readProcesses(proc, getuid(), &cache);
+    return ProcessScanner::chargeToOwners(processes, ProcAppDirectory(proc, getuid(), index, &processes, &cache));
+}
+
 void BM_WalkLive(benchmark::State& state)
 {
     for (auto _ : state)
@@ -168,31 +135,57 @@ void BM_WalkLive(benchmark::State& state)
     perProcess(state, listPids("/proc").size());
 }
 
-void BM_BareReadLive(benchmark::State& state)
+void BM_WalkLiveCold(benchmark::State& state)
 {
-    const WalkFiles files = filesOfWalk("/proc", *DesktopIndexCache::session().current());
-    for (auto _ : state)
-        bareRead(files);
+    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
+    for (auto _ : state) {
+        ProcessCache cache;
+        cache.useIndex(index);
+        benchmark::DoNotOptimize(walk("/proc", *index, cache));
+    }
     perProcess(state, listPids("/proc").size());
+}
+
+void BM_StatusReadLive(benchmark::State& state)
+{
+    const std::vector<int32_t> pids = listPids("/proc");
+    for (auto _ : state)
+        readStatusFiles("/proc", pids);
+    perProcess(state, pids.size());
+}
+
+// The generated index, shared without being owned.
+std::shared_ptr<const DesktopIndex> generatedIndex()
+{
+    static const std::shared_ptr<const DesktopIndex> index(generated().index.get(), [](const DesktopIndex*) {});
+    return index;
 }
 
 void BM_WalkGenerated(benchmark::State& state)
 {
-    const GeneratedDesktop& desktop = generated();
-    for (auto _ : state) {
-        const std::vector<ProcessRecord> processes = readProcesses(desktop.proc, getuid());
-        benchmark::DoNotOptimize(
-            ProcessScanner::chargeToOwners(processes, ProcAppDirectory(desktop.proc, getuid(), *desktop.index, &processes)));
-    }
-    perProcess(state, listPids(desktop.proc).size());
+    ProcessCache cache;
+    cache.useIndex(generatedIndex());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(walk(generated().proc, *generatedIndex(), cache));
+    perProcess(state, listPids(generated().proc).size());
 }
 
-void BM_BareReadGenerated(benchmark::State& state)
+void BM_WalkGeneratedCold(benchmark::State& state)
 {
-    const WalkFiles files = filesOfWalk(generated().proc, *generated().index);
-    for (auto _ : state)
-        bareRead(files);
+    for (auto _ : state) {
+        ProcessCache cache;
+        cache.useIndex(generatedIndex());
+        benchmark::DoNotOptimize(walk(generated().proc, *generatedIndex(), cache));
+    }
     perProcess(state, listPids(generated().proc).size());
+}
+
+void BM_StatusReadGenerated(benchmark::State& state)
+{
+    const std::vector<int32_t> pids = listPids(generated().proc);
+    for (auto _ : state)
+        readStatusFiles(generated().proc, pids);
+    perProcess(state, pids.size());
 }
 
 void appsFrom(benchmark::State& state, const std::string& proc, const DesktopIndex& index)
@@ -219,14 +212,16 @@ void BM_AppsFromGenerated(benchmark::State& state)
 }
 
 BENCHMARK(BM_WalkLive)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareReadLive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkLiveCold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatusReadLive)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkGenerated)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareReadGenerated)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkGeneratedCold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatusReadGenerated)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppsFromLive)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppsFromGenerated)->Unit(benchmark::kMicrosecond);
 
-// Prints each walk's processor time as a multiple of the bare reading of its
-// files (processor time: wall time on a shared machine mostly measures the others).
+// Prints each walk's processor time as a multiple of the bare status reads
+// (processor time: wall time on a shared machine mostly measures the others).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -241,7 +236,7 @@ public:
     {
         const auto w = times_.find(walk), b = times_.find(bare);
         if (w != times_.end() && b != times_.end() && b->second > 0)
-            std::printf("%s walk / bare read of its files: %.2f\n", what, w->second / b->second);
+            std::printf("%s / bare read of every status file: %.2f\n", what, w->second / b->second);
     }
 
 private:
@@ -255,7 +250,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("live", "BM_WalkLive", "BM_BareReadLive");
-    reporter.printRatio("generated 2,000 processes", "BM_WalkGenerated", "BM_BareReadGenerated");
+    reporter.printRatio("live walk", "BM_WalkLive", "BM_StatusReadLive");
+    reporter.printRatio("live walk, cold", "BM_WalkLiveCold", "BM_StatusReadLive");
+    reporter.printRatio("generated 2,000 processes, walk", "BM_WalkGenerated", "BM_StatusReadGenerated");
+    reporter.printRatio("generated 2,000 processes, walk, cold", "BM_WalkGeneratedCold", "BM_StatusReadGenerated");
+    std::printf("Goal: walk <= 2x the bare status reads\n");
     benchmark::Shutdown();
 }

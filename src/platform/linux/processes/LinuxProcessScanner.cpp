@@ -1,19 +1,22 @@
 #include "platform/linux/desktop-entries/DesktopIndex.h"
 #include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcWalk.h"
+#include "platform/linux/processes/ProcessCache.h"
 #include "core/ProcessScanner.h"
 
 #include <unistd.h>
 
 FootprintsByOwner ProcessScanner::footprintsByOwner()
 {
-    const std::vector<ProcessRecord> processes = readProcesses("/proc", getuid());
+    ProcessCache& cache = ProcessCache::session();
+    const std::vector<ProcessRecord> processes = readProcesses("/proc", getuid(), &cache);
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
-    return chargeToOwners(processes, ProcAppDirectory("/proc", getuid(), *index, &processes), getpid());
+    cache.useIndex(index);
+    return chargeToOwners(processes, ProcAppDirectory("/proc", getuid(), *index, &processes, &cache), getpid());
 }
 
 std::vector<AppUsage> ProcessScanner::apps(const FootprintsByOwner& footprints)
 {
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
-    return rankApps(footprints, ProcAppDirectory("/proc", getuid(), *index));
+    return rankApps(footprints, ProcAppDirectory("/proc", getuid(), *index, nullptr, &ProcessCache::session()));
 }

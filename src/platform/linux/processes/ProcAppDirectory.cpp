@@ -27,8 +27,8 @@ std::optional<std::string_view> environValue(std::string_view environ, std::stri
 }  // namespace
 
 ProcAppDirectory::ProcAppDirectory(std::string procRoot, uint32_t uid, const DesktopIndex& index,
-                                   const std::vector<ProcessRecord>* walked)
-    : root_(std::move(procRoot)), uid_(uid), index_(index)
+                                   const std::vector<ProcessRecord>* walked, ProcessCache* cache)
+    : root_(std::move(procRoot)), uid_(uid), index_(index), cache_(cache)
 {
     if (walked) {
         for (const ProcessRecord& p : *walked)
@@ -42,18 +42,23 @@ std::optional<AppIdentity> ProcAppDirectory::find(int32_t pid) const
     const ProcessRecord* process = nullptr;
     if (auto it = walked_.find(pid); it != walked_.end()) {
         process = it->second;
-    } else if ((read = ProcReader(root_, uid_).read(pid))) {
+    } else if ((read = ProcReader(root_, uid_, cache_).read(pid))) {
         process = &*read;
     } else {
         return std::nullopt;
     }
-    std::string rule;
-    const DesktopEntry* entry = match(*process, rule);
+    const auto matchNow = [&] {
+        ProcessCache::Match found;
+        found.entry = match(*process, found.rule);
+        return found;
+    };
+    ProcessCache::Match found = cache_ ? cache_->match(pid, process->handle.startTime, index_, matchNow) : matchNow();
+    const DesktopEntry* entry = found.entry;
     if (!entry)
         return std::nullopt;
     if (diagnosing(DiagnosticArea::apps))
-        diagnose(DiagnosticArea::apps, "pid " + std::to_string(pid) + " is " + entry->id + " by " + rule);
-    return AppIdentity{entry->id, entry->name, entry->icon, process->handle, std::move(rule)};
+        diagnose(DiagnosticArea::apps, "pid " + std::to_string(pid) + " is " + entry->id + " by " + found.rule);
+    return AppIdentity{entry->id, entry->name, entry->icon, process->handle, std::move(found.rule)};
 }
 
 const DesktopEntry* ProcAppDirectory::match(const ProcessRecord& process, std::string& rule) const

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/linux/desktop-entries/DesktopIndex.h"
+#include "platform/linux/processes/ProcessCache.h"
 #include "core/AppDirectory.h"
 #include "core/ProcessRecord.h"
 
@@ -17,9 +18,10 @@
 class ProcAppDirectory : public AppDirectory {
 public:
     // `walked`, when given, are processes already read from the same tree; they
-    // spare reading them again. Arguments must outlive this object.
+    // spare reading them again. A cache, when given, keeps each process's match
+    // for as long as it lives. Arguments must outlive this object.
     ProcAppDirectory(std::string procRoot, uint32_t uid, const DesktopIndex& index,
-                     const std::vector<ProcessRecord>* walked = nullptr);
+                     const std::vector<ProcessRecord>* walked = nullptr, ProcessCache* cache = nullptr);
     std::optional<AppIdentity> find(int32_t pid) const override;
 
 private:
@@ -32,5 +34,6 @@ private:
     std::string root_;
     uint32_t uid_;
     const DesktopIndex& index_;
+    ProcessCache* cache_;
     std::unordered_map<int32_t, const ProcessRecord*> walked_;
 };

@@ -8,7 +8,10 @@
 #include "platform/linux/processes/AppUnit.h"
 #include "platform/linux/processes/ProcessFiles.h"
 
-ProcReader::ProcReader(std::string procRoot, uint32_t uid) : root_(std::move(procRoot)), uid_(uid) {}
+ProcReader::ProcReader(std::string procRoot, uint32_t uid, ProcessCache* cache)
+    : root_(std::move(procRoot)), uid_(uid), cache_(cache)
+{
+}
 
 bool ProcReader::readFile(int32_t pid, const char* name, std::string& out)
 {
@@ -35,15 +38,23 @@ std::optional<ProcessRecord> ProcReader::read(int32_t pid)
     record.session = stat->session;
     record.footprint = (*status->rssAnonKb + status->vmSwapKb) * 1024;
     record.userManager = stat->name == "systemd" && pid != 1;
+    if (cache_)
+        record.appUnit = cache_->appUnit({pid, stat->startTime, stat->name}, [&] { return readAppUnit(pid); });
+    else
+        record.appUnit = readAppUnit(pid);
+    return record;
+}
+
+std::string ProcReader::readAppUnit(int32_t pid)
+{
     // Without its cgroup the process is simply charged as if it were in no unit.
+    if (!readFile(pid, "cgroup", cgroup_))
+        return {};
     // A unit of another user's manager (a process started with su or sudo into
     // someone else's session) is not this user's application.
-    if (readFile(pid, "cgroup", cgroup_)) {
-        const std::string_view path = unitCgroupPath(cgroup_);
-        if (std::optional<AppUnit> unit = appUnitOf(path); unit && inUserTree(path, uid_))
-            record.appUnit = std::move(unit->key);
-    }
-    return record;
+    const std::string_view path = unitCgroupPath(cgroup_);
+    std::optional<AppUnit> unit = appUnitOf(path);
+    return unit && inUserTree(path, uid_) ? std::move(unit->key) : std::string();
 }
 
 std::optional<ProcStat> readProcStat(int32_t pid, const std::string& procRoot)
@@ -77,15 +88,17 @@ std::vector<int32_t> listPids(const std::string& procRoot)
     return pids;
 }
 
-std::vector<ProcessRecord> readProcesses(const std::string& procRoot, uint32_t uid)
+std::vector<ProcessRecord> readProcesses(const std::string& procRoot, uint32_t uid, ProcessCache* cache)
 {
     const std::vector<int32_t> pids = listPids(procRoot);
     std::vector<ProcessRecord> records;
     records.reserve(pids.size());
-    ProcReader reader(procRoot, uid);
+    ProcReader reader(procRoot, uid, cache);
     for (int32_t pid : pids) {
         if (std::optional<ProcessRecord> record = reader.read(pid))
             records.push_back(std::move(*record));
     }
+    if (cache)
+        cache->keepOnly(pids);
     return records;
 }

@@ -5,23 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/processes/ProcessCache.h"
 #include "platform/linux/processes/ProcessFiles.h"
 #include "core/ProcessRecord.h"
 
 // Reads the processes of one user (by real uid) from a /proc tree (the live
-// one, or a fixture in tests).
+// one, or a fixture in tests). With a cache, a process's cgroup file is read
+// only the first time it is met.
 class ProcReader {
 public:
-    ProcReader(std::string procRoot, uint32_t uid);
+    ProcReader(std::string procRoot, uint32_t uid, ProcessCache* cache = nullptr);
     // Nothing for another user's process, one that has no user memory (a kernel
     // thread, a zombie), has gone, or cannot be read.
     std::optional<ProcessRecord> read(int32_t pid);
 
 private:
     bool readFile(int32_t pid, const char* name, std::string& out);
+    std::string readAppUnit(int32_t pid);
 
     std::string root_;
     uint32_t uid_;
+    ProcessCache* cache_;
     std::string path_, stat_, status_, cgroup_;  // reused between reads
 };
 
@@ -35,5 +39,6 @@ std::optional<ProcStatus> readProcStatus(int32_t pid, const std::string& procRoo
 std::vector<int32_t> listPids(const std::string& procRoot);
 
 // Every process of user `uid` in a /proc tree that holds user memory; empty
-// when it cannot be listed.
-std::vector<ProcessRecord> readProcesses(const std::string& procRoot, uint32_t uid);
+// when it cannot be listed. A cache given keeps what it learnt of these
+// processes and forgets the others.
+std::vector<ProcessRecord> readProcesses(const std::string& procRoot, uint32_t uid, ProcessCache* cache = nullptr);
