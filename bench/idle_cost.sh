@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Idle cost of Lumora, measured on a private virtual display beside procps' top
-# refreshing at Lumora's own two-second pace, one after another in one run:
-#   CPU = utime + stime from /proc/<pid>/stat over a window, after a settle;
-#   RSS = VmRSS from /proc/<pid>/status at the end of the window.
+# What watching costs: Lumora beside the general system monitors a user would
+# otherwise open, one after another on one private virtual display:
+#   Lumora with its dashboard open and with only its tray icon;
+#   GNOME System Monitor on its Resources tab (`gnome-system-monitor -r`);
+#   htop and procps' `top -d 2`, each in tmux.
+# Lumora's dashboard and GNOME System Monitor run twice: with accessibility off,
+# then on (the AT-SPI bus running, screen reader enabled, and a stand-in screen
+# reader listening to their events).
+# For each, after a settle and over a window:
+#   CPU        = utime + stime from /proc/<pid>/stat, in % of one core;
+#   RSS, PSS   = VmRSS from /proc/<pid>/status and Pss from /proc/<pid>/smaps_rollup
+#                at the end of the window (PSS shares each library page among the
+#                processes that map it);
+#   wake-ups/s = voluntary context switches summed over /proc/<pid>/task/*/status
+#                (each one is a sleep that a wake-up ended).
+# Then the launch to the main window's first frame, and the goals checked.
 # Usage: bench/idle_cost.sh LUMORA_BINARY   (SETTLE_S and WINDOW_S override 10 and 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +29,10 @@ if [[ -z ${LUMORA_VIRTUAL_DESKTOP:-} ]]; then
 fi
 home=$(mktemp -d)
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
-export XDG_RUNTIME_DIR=$home/runtime
+export XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# GTK programs keep their settings in memory: no dconf service on this session.
+export GSETTINGS_BACKEND=memory
 started=()
 cleanup() {
   local pid
@@ -30,43 +44,74 @@ trap cleanup EXIT
 
 cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+pss_kib() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
+# Threads may end while they are read: what cannot be read counts nothing.
+sleeps() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches:/ { s += $2 } END { print s + 0 }'; }
 
-# measure PID → "cpu_percent rss_mib"
+# measure PID → "cpu_percent rss_mib pss_mib wakeups_per_s"
 measure() {
-  local pid=$1 before after
+  local pid=$1 cpu0 cpu1 sw0 sw1
   sleep "$settle"
-  before=$(cpu_ticks "$pid")
+  cpu0=$(cpu_ticks "$pid"); sw0=$(sleeps "$pid")
   sleep "$window"
-  after=$(cpu_ticks "$pid")
-  awk -v t="$((after - before))" -v hz="$ticks_per_s" -v w="$window" -v rss="$(rss_kib "$pid")" \
-    'BEGIN { printf "%.3f %.1f\n", t / hz / w * 100, rss / 1024 }'
+  cpu1=$(cpu_ticks "$pid"); sw1=$(sleeps "$pid")
+  awk -v t="$((cpu1 - cpu0))" -v hz="$ticks_per_s" -v w="$window" -v rss="$(rss_kib "$pid")" -v pss="$(pss_kib "$pid")" \
+    -v s="$((sw1 - sw0))" 'BEGIN { printf "%.3f %.1f %.1f %.2f\n", t / hz / w * 100, rss / 1024, pss / 1024, s / w }'
 }
 
 wait_for_window() {  # TITLE
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + 30))
   until wmctrl -l | awk '{ $1=$2=$3=""; sub(/^ +/, ""); print }' | grep -qx "$1"; do
     (( SECONDS < deadline )) || { echo "window '$1' did not appear" >&2; return 1; }
     sleep 0.2
   done
 }
 
-declare -A cpu rss
+stop() {  # PID
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 
-echo "== Lumora, dashboard open"
-"$lumora" & lumora_pid=$!; started+=("$lumora_pid")
-wait_for_window Lumora
-read -r cpu[dash] rss[dash] < <(measure "$lumora_pid")
+declare -A cpu rss pss wake
 
-echo "== Lumora, window closed (tray only)"
-wmctrl -c Lumora -F
-read -r cpu[tray] rss[tray] < <(measure "$lumora_pid")
-kill "$lumora_pid"; wait "$lumora_pid" 2>/dev/null || true
+# measure_lumora_dashboard KEY: Lumora with its dashboard open; with KEY_tray
+# also measured after its window is closed to the tray.
+measure_lumora() {  # KEY [tray]
+  echo "== Lumora, dashboard open ($1)"
+  "$lumora" & local pid=$!; started+=("$pid")
+  wait_for_window Lumora
+  read -r cpu[$1] rss[$1] pss[$1] wake[$1] < <(measure "$pid")
+  if [[ ${2:-} == tray ]]; then
+    echo "== Lumora, window closed (tray only)"
+    wmctrl -c Lumora -F
+    read -r cpu[tray] rss[tray] pss[tray] wake[tray] < <(measure "$pid")
+  fi
+  stop "$pid"
+}
 
-echo "== top -d 2 in tmux"
-tmux -L lumora-bench new-session -d -x 200 -y 50 top -d 2
-top_pid=$(tmux -L lumora-bench list-panes -F '#{pane_pid}')
-read -r cpu[top] rss[top] < <(measure "$top_pid")
-tmux -L lumora-bench kill-server
+measure_system_monitor() {  # KEY
+  echo "== gnome-system-monitor -r ($1)"
+  gnome-system-monitor -r >/dev/null 2>&1 & local pid=$!; started+=("$pid")
+  wait_for_window "System Monitor"
+  read -r cpu[$1] rss[$1] pss[$1] wake[$1] < <(measure "$pid")
+  stop "$pid"
+}
+
+measure_in_tmux() {  # KEY COMMAND...
+  local key=$1 pid; shift
+  echo "== $* in tmux"
+  tmux -L lumora-bench new-session -d -x 200 -y 50 "exec $*"
+  pid=$(tmux -L lumora-bench list-panes -F '#{pane_pid}')
+  read -r cpu[$key] rss[$key] pss[$key] wake[$key] < <(measure "$pid")
+  tmux -L lumora-bench kill-server
+}
+
+# Accessibility off: Qt is not asked for it, GTK loads no bridge.
+export NO_AT_BRIDGE=1
+measure_lumora dash_off tray
+measure_system_monitor gsm_off
+measure_in_tmux htop htop
+measure_in_tmux top top -d 2
 
 echo "== launch to first frame of the main window (warm: first launch discarded)"
 frames=()
@@ -77,15 +122,51 @@ for i in 1 2 3 4 5 6; do
 done
 first_frame=$(printf '%s\n' "${frames[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
 
+# Accessibility on, as under a screen reader: the desktop's AT-SPI bus says so,
+# and a stand-in screen reader listens to the programs' events.
+unset NO_AT_BRIDGE
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+for property in IsEnabled ScreenReaderEnabled; do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status "string:$property" variant:boolean:true >/dev/null
+done
+/usr/bin/python3 bench/screen_reader.py >/dev/null 2>&1 & started+=($!)
+measure_lumora dash_on
+measure_system_monitor gsm_on
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 echo
-echo "Idle cost over ${window} s after a ${settle} s settle (CPU in % of one core)"
-printf '%-28s %10s %10s %12s %12s\n' "program" "CPU %" "RSS MiB" "CPU vs top" "RSS vs top"
-row() { printf '%-28s %10s %10s %12s %12s\n' "$1" "${cpu[$2]}" "${rss[$2]}" \
-  "$(ratio "${cpu[$2]}" "${cpu[top]}")" "$(ratio "${rss[$2]}" "${rss[top]}")"; }
-row "Lumora, dashboard open" dash
-row "Lumora, tray only" tray
-row "top -d 2 (tmux)" top
+echo "Cost of watching, over ${window} s after a ${settle} s settle (CPU in % of one core); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+format='%-36s %8s %8s %8s %11s %14s %14s\n'
+printf "$format" "program" "CPU %" "RSS MiB" "PSS MiB" "wake-ups/s" "CPU ÷ Lumora" "RSS ÷ Lumora"
+row() {  # LABEL KEY LUMORA_KEY
+  printf "$format" "$1" "${cpu[$2]}" "${rss[$2]}" "${pss[$2]}" "${wake[$2]}" \
+    "$(ratio "${cpu[$2]}" "${cpu[$3]}")" "$(ratio "${rss[$2]}" "${rss[$3]}")"
+}
+row "Lumora, dashboard open, a11y off" dash_off dash_off
+row "Lumora, dashboard open, a11y on" dash_on dash_on
+row "gnome-system-monitor -r, a11y off" gsm_off dash_off
+row "gnome-system-monitor -r, a11y on" gsm_on dash_on
+row "Lumora, tray only" tray tray
+row "htop (tmux)" htop tray
+row "top -d 2 (tmux)" top tray
+echo "(ratios: each program's figure over Lumora's in the same state: the dashboard for the"
+echo " dashboard and GNOME System Monitor, the tray only for the terminal monitors)"
+
 echo
-echo "Goal: tray only <= 0.1 % of one core"
-echo "Launch to first frame (median of 5 warm launches): ${first_frame} ms (goal <= 400 ms)"
+echo "Goals"
+goal() {  # TEXT VALUE LIMIT
+  local verdict
+  verdict=$(awk -v v="$2" -v l="$3" 'BEGIN { print (v != "n/a" && v <= l) ? "met" : "NOT MET" }')
+  printf '  %-58s %8s  (<= %s)  %s\n' "$1" "$2" "$3" "$verdict"
+}
+goal "dashboard CPU ÷ gnome-system-monitor, a11y off" "$(ratio "${cpu[dash_off]}" "${cpu[gsm_off]}")" 0.5
+goal "dashboard CPU ÷ gnome-system-monitor, a11y on" "$(ratio "${cpu[dash_on]}" "${cpu[gsm_on]}")" 0.5
+goal "dashboard RSS ÷ gnome-system-monitor, a11y off" "$(ratio "${rss[dash_off]}" "${rss[gsm_off]}")" 0.5
+goal "dashboard RSS ÷ gnome-system-monitor, a11y on" "$(ratio "${rss[dash_on]}" "${rss[gsm_on]}")" 0.5
+goal "dashboard wake-ups per second, a11y off" "${wake[dash_off]}" 10
+goal "dashboard wake-ups per second, a11y on" "${wake[dash_on]}" 10
+goal "tray only CPU ÷ top -d 2" "$(ratio "${cpu[tray]}" "${cpu[top]}")" 0.2
+goal "tray only RSS, MiB" "${rss[tray]}" 30
+goal "tray only wake-ups per second (one per 2-s tick)" "${wake[tray]}" 0.5
+goal "launch to first frame, ms (median of 5 warm launches)" "$first_frame" 300

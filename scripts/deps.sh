@@ -27,8 +27,10 @@ wayland_pkgs=(sway grim)
 # bubblewrap runs a test window client in a pid namespace of its own, as a sandbox does.
 test_pkgs=(python3-dbus python3-gi dbus-daemon libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev
   bubblewrap)
-# What `make bench` uses to drive Lumora and its yardstick, procps' top.
-bench_pkgs=(libbenchmark-dev procps tmux wmctrl)
+# What `make bench` uses to drive Lumora and the general system monitors it is
+# measured beside (GNOME System Monitor, htop, procps' top; never needed to run
+# Lumora), and perf for profiling.
+bench_pkgs=(libbenchmark-dev procps tmux wmctrl gnome-system-monitor htop linux-perf)
 
 case "${1:-all}" in
   build) wanted=("${build_pkgs[@]}" "${display_pkgs[@]}") ;;
