@@ -27,6 +27,7 @@ using FootprintsByOwner = std::unordered_map<int32_t, Footprint>;
 // One running application and the summed footprint of the processes charged to it.
 struct AppUsage {
     int32_t id = 0;                // pid of the owner process
+    std::string entry;             // desktop-file id of the entry it was recognised by
     std::string name;              // localised name from the desktop entry
     std::string icon;              // desktop entry Icon: theme name or absolute path; empty when none
     int64_t bytes = 0;

@@ -43,6 +43,7 @@ std::vector<AppUsage> ProcessScanner::rankApps(const FootprintsByOwner& footprin
         }
         AppUsage usage;
         usage.id = pid;
+        usage.entry = std::move(app->entry);
         usage.name = std::move(app->name);
         usage.icon = std::move(app->icon);
         usage.bytes = footprint.bytes;

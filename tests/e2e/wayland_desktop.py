@@ -24,6 +24,7 @@ from harness import DEADLINE_S, wait_until
 
 LUMORA_APP_ID = "io.github.lumora.Lumora"
 NATIVE_CLIENT = os.environ.get("NATIVE_CLIENT", "")
+APP_ACTION = os.environ.get("APP_ACTION", "")
 HERE = os.path.dirname(os.path.abspath(__file__))
 SWAY_CONFIG = """xwayland disable
 output * resolution 1280x800 position 0 0
@@ -127,6 +128,13 @@ class SwayDesktop(harness.Desktop):
                                  title.lower())
         return client, report
 
+    def app_action(self, home, action, pid, desktop_id):
+        """Lumora's "show" or "quit" on a row of just the process `pid`, recognised by
+        `desktop_id` among the entries of `home`, as the row's menu runs it (headless
+        sway has no pointer to open that menu)."""
+        subprocess.run([APP_ACTION, action, desktop_id, str(pid)], env=dict(os.environ, **self.env(), **home.env()),
+                       check=True, timeout=DEADLINE_S)
+
 
 class SwayTest(unittest.TestCase):
     """A test file's tests, sharing one SwayDesktop."""
@@ -210,7 +218,7 @@ def staged(stage, entry):
                 shutil.copy(os.path.join(source, name), os.path.join(stage, target))
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": os.environ.get("LANG", "C.UTF-8"),
            "HOME": os.path.join(stage, "home"), "LUMORA_ARTIFACTS": os.path.join(stage, "artifacts")}
-    for variable in ("LUMORA_BIN", "NATIVE_CLIENT"):
+    for variable in ("LUMORA_BIN", "NATIVE_CLIENT", "APP_ACTION"):
         if os.environ.get(variable):
             env[variable] = shutil.copy(os.environ[variable], os.path.join(stage, "bin"))
     for root, folders, files in os.walk(stage):

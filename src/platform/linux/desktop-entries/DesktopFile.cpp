@@ -59,10 +59,16 @@ DesktopFile parseDesktopFile(std::string_view text, const std::vector<std::strin
 {
     DesktopFile file;
     bool haveType = false, haveIcon = false, haveTryExec = false, haveExec = false, haveHidden = false;
+    bool haveWmClass = false, haveDBusActivatable = false;
     std::optional<size_t> nameRank;  // index into locales; locales.size() for the plain Name
     auto once = [](bool& seen, std::string& field, std::string_view value) {
         if (!seen)
             field = unescapeValue(value);
+        seen = true;
+    };
+    auto onceTrue = [](bool& seen, bool& field, std::string_view value) {
+        if (!seen)
+            field = value == "true";
         seen = true;
     };
     forEachKey(text, "Desktop Entry", [&](std::string_view key, std::string_view value) {
@@ -74,10 +80,12 @@ DesktopFile parseDesktopFile(std::string_view text, const std::vector<std::strin
             once(haveTryExec, file.tryExec, value);
         } else if (key == "Exec") {
             once(haveExec, file.exec, value);
+        } else if (key == "StartupWMClass") {
+            once(haveWmClass, file.startupWmClass, value);
         } else if (key == "Hidden") {
-            if (!haveHidden)
-                file.hidden = value == "true";
-            haveHidden = true;
+            onceTrue(haveHidden, file.hidden, value);
+        } else if (key == "DBusActivatable") {
+            onceTrue(haveDBusActivatable, file.dbusActivatable, value);
         } else if (key.starts_with("Name")) {
             size_t rank = locales.size();
             if (key.size() > 4) {

@@ -11,7 +11,9 @@ struct DesktopFile {
     std::string icon;
     std::string tryExec;
     std::string exec;
+    std::string startupWmClass;
     bool hidden = false;
+    bool dbusActivatable = false;
 };
 
 // A name from a file as it may be shown: without the Unicode controls that

@@ -196,6 +196,7 @@ void DesktopIndex::addFile(const std::string& path, std::string id, const Deskto
     const size_t index = entries_.size();
     byId_.emplace(id, index);
     byFile_.emplace(path, index);
+    std::vector<std::string> programs;
     for (const std::string& program : {file.tryExec, execProgram(file.exec)}) {
         if (program.empty())
             continue;
@@ -205,13 +206,20 @@ void DesktopIndex::addFile(const std::string& path, std::string id, const Deskto
             real = program;
         if (isInterpreterOrLauncher(baseName(program)) || (real && isInterpreterOrLauncher(baseName(*real))))
             continue;
-        byProgramName_.emplace(std::string(baseName(program)), index);
+        const auto addName = [&programs](std::string_view name) {
+            if (std::ranges::find(programs, name) == programs.end())
+                programs.emplace_back(name);
+        };
+        addName(baseName(program));
         if (real) {
             byProgramPath_.emplace(*real, index);
-            byProgramName_.emplace(std::string(baseName(*real)), index);
+            addName(baseName(*real));
         }
     }
-    entries_.push_back({std::move(id), path, file.name, file.icon});
+    for (const std::string& program : programs)
+        byProgramName_.emplace(program, index);
+    entries_.push_back({std::move(id), path, file.name, file.icon, file.startupWmClass, std::move(programs),
+                        file.dbusActivatable});
 }
 
 const DesktopEntry* DesktopIndex::at(const std::unordered_map<std::string, size_t>& map, std::string_view key) const

@@ -16,6 +16,9 @@ struct DesktopEntry {
     std::string path;  // the file it was read from
     std::string name;  // localised
     std::string icon;  // theme icon name or absolute path
+    std::string startupWmClass;         // empty when the entry gives none
+    std::vector<std::string> programs;  // file names of its TryExec and Exec programs, symbolic links resolved too, each once
+    bool dbusActivatable = false;       // started and activated through the session bus, by its id
 };
 
 // Where desktop entries are looked for and how they are read.

@@ -1,10 +1,29 @@
 #include "core/AppController.h"
 
 #include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "core/ProcessScanner.h"
+#include "platform/linux/desktop-entries/DesktopIndex.h"
+#include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcessFd.h"
 #include "platform/linux/processes/ProcWalk.h"
+#include "platform/linux/windows/SessionBusApps.h"
+#include "platform/linux/windows/WindowNames.h"
+#include "platform/linux/windows/WlrToplevels.h"
 #include "platform/linux/windows/X11Windows.h"
+
+// Quit and Show try the ways a desktop may offer, most precise first, each only
+// where the previous one found nothing:
+//   1. X11 windows (XWayland's too), by _NET_WM_PID;
+//   2. a wlroots compositor's toplevels, by app_id (zwlr_foreign_toplevel_management_v1);
+//   3. the application's own actions on the session bus (GApplication's "quit"),
+//      or, for Show, its activation there;
+//   4. for Quit, SIGTERM to the owner.
+// Force Quit needs no window: SIGKILL through each process's pidfd.
 
 namespace {
 
@@ -22,6 +41,41 @@ std::vector<WindowOwner> windowOwnersOf(const AppUsage& app)
     return owners;
 }
 
+std::vector<int32_t> pidsOf(const std::vector<WindowOwner>& owners)
+{
+    std::vector<int32_t> pids;
+    for (const WindowOwner& owner : owners)
+        pids.push_back(owner.pid);
+    return pids;
+}
+
+// A toplevel names its application, not its process. Its app_id stands for the
+// row only while no process outside the row is the same application: a second
+// instance (listed or too small to be), or Lumora itself.
+bool entryRunsOnlyInRow(const AppUsage& app, const DesktopIndex& index)
+{
+    const std::vector<ProcessRecord> processes = readProcesses("/proc", getuid());
+    const ProcAppDirectory directory("/proc", getuid(), index, &processes);
+    for (const auto& [owner, footprint] : ProcessScanner::chargeToOwners(processes, directory, getpid())) {
+        if (owner == app.app.pid && std::ranges::find(footprint.processes, app.app) != footprint.processes.end())
+            continue;
+        const std::optional<AppIdentity> identity = directory.find(owner);
+        if (identity && identity->entry == app.entry)
+            return false;
+    }
+    return true;
+}
+
+// The names the row's toplevels go by; none when app_id cannot tell them from
+// another process's.
+std::vector<std::string> toplevelNamesOf(const AppUsage& app, const std::shared_ptr<const DesktopIndex>& index)
+{
+    const DesktopEntry* entry = index->byId(app.entry);
+    if (entry == nullptr || !waylandDisplayIsSet() || !entryRunsOnlyInRow(app, *index))
+        return {};
+    return windowNamesOf(*entry);
+}
+
 }  // namespace
 
 void AppController::quit(const AppUsage& app)
@@ -30,8 +84,13 @@ void AppController::quit(const AppUsage& app)
     if (!owner.valid())
         return;
     // Closing its windows lets the application ask to save; a signal cannot.
-    if (closeWindowsOf(windowOwnersOf(app)) == 0)
-        owner.signal(SIGTERM);
+    const std::vector<WindowOwner> owners = windowOwnersOf(app);
+    if (closeWindowsOf(owners) > 0)
+        return;
+    if (closeToplevelsOf(toplevelNamesOf(app, DesktopIndexCache::session().current())) > 0)
+        return;
+    // The bus answers later: the owner is checked again before the signal.
+    quitThroughBus(app.entry, pidsOf(owners), [handle = app.app] { ProcessFd::open(handle).signal(SIGTERM); });
 }
 
 // A sandbox's outer process may die alone and leave the application inside
@@ -47,6 +106,15 @@ void AppController::forceQuit(const AppUsage& app)
 
 void AppController::show(const AppUsage& app)
 {
-    if (ProcessFd::open(app.app).valid())
-        activateWindowOf(windowOwnersOf(app));
+    if (!ProcessFd::open(app.app).valid())
+        return;
+    const std::vector<WindowOwner> owners = windowOwnersOf(app);
+    if (activateWindowOf(owners))
+        return;
+    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
+    if (activateToplevelOf(toplevelNamesOf(app, index)))
+        return;
+    const DesktopEntry* entry = index->byId(app.entry);
+    if (entry != nullptr && entry->dbusActivatable)
+        activateThroughBus(app.entry, pidsOf(owners));
 }

@@ -129,10 +129,12 @@ int closeWindowsOf(const std::vector<WindowOwner>& processes)
     return static_cast<int>(windows.size());
 }
 
-void activateWindowOf(const std::vector<WindowOwner>& processes)
+bool activateWindowOf(const std::vector<WindowOwner>& processes)
 {
     Ewmh ewmh;
     const std::vector<xcb_window_t> windows = ewmh.windowsOf(processes, true);
-    if (!windows.empty())
-        ewmh.activate(windows.back());
+    if (windows.empty())
+        return false;
+    ewmh.activate(windows.back());
+    return true;
 }

@@ -21,5 +21,5 @@ struct WindowOwner {
 int closeWindowsOf(const std::vector<WindowOwner>& processes);
 
 // Asks the window manager to bring forward the most recently stacked top-level
-// window of the processes.
-void activateWindowOf(const std::vector<WindowOwner>& processes);
+// window of the processes. Returns whether there was one.
+bool activateWindowOf(const std::vector<WindowOwner>& processes);
