@@ -16,6 +16,8 @@ SKETCH_ENTRY = "[Desktop Entry]\nType=Application\nName=Sketch\nExec=sketch\nIco
 MIMIC_ENTRY = ("[Desktop Entry]\nType=Application\nName=Mimic\nExec=mimic\nStartupWMClass=%s\nIcon=%s\n"
                % (LUMORA_APP_ID, ICON))
 JOTTER_ENTRY = "[Desktop Entry]\nType=Application\nName=Jotter\nExec=jotter\nIcon=%s\n" % ICON
+PINBOARD_ENTRY = ("[Desktop Entry]\nType=Application\nName=Pinboard\nExec=pinboard\nDBusActivatable=true\n"
+                  "Icon=%s\n" % ICON)
 MIB = 120  # well above the 30 MiB an application needs to be listed
 GAPPLICATION_CLIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "gapplication_client.py")
 
@@ -90,6 +92,19 @@ class WaylandApps(wayland_desktop.SwayTest):
             desktop.screenshot("shown")
             self.assertEqual(lumora.output(), "")
 
+    def test_show_activates_a_dbus_activatable_application(self):
+        with self.scene() as desktop:
+            home = desktop.home()
+            activations = os.path.join(desktop.tmp, "pinboard.activations")
+            pinboard = desktop.launch_app(home.add_application("org.example.Pinboard.desktop", PINBOARD_ENTRY),
+                                          ["/usr/bin/python3", GAPPLICATION_CLIENT, "org.example.Pinboard", str(MIB),
+                                           os.path.join(desktop.tmp, "pinboard.ended"), activations], "pinboard")
+            wait_until("Pinboard on the session bus", lambda: desktop.bus_has("org.example.Pinboard"))
+            wait_until("Pinboard's own activation as it starts", lambda: activation_count(activations) == 1)
+
+            desktop.app_action(home, "show", pinboard.pid, "org.example.Pinboard.desktop")
+            wait_until("Pinboard to be activated again", lambda: activation_count(activations) == 2)
+
     def test_quit_runs_a_gapplications_quit_action(self):
         with self.scene() as desktop:
             home = desktop.home()
@@ -105,6 +120,14 @@ class WaylandApps(wayland_desktop.SwayTest):
             self.assertEqual(wait_until("Jotter to end", lambda: ended_as(report)), "asked to quit")
             self.assertEqual(jotter.wait(), 0)
             self.assertEqual(lumora.output(), "")
+
+
+def activation_count(path):
+    try:
+        with open(path) as f:
+            return len(f.read().splitlines())
+    except FileNotFoundError:
+        return 0
 
 
 if __name__ == "__main__":
