@@ -1,11 +1,25 @@
 # Thin wrappers over scripts/ and cmake.
-.PHONY: run test bench fuzz soak deps build clean
+.PHONY: run test bench fuzz soak deps build install uninstall deb clean
+
+# Where `make install` puts Lumora: PREFIX=/usr, PREFIX=$HOME/.local, ...
+PREFIX ?= /usr/local
 
 deps:
 	scripts/deps.sh all
 
 build:
 	scripts/build.sh
+
+# Installs what `make build` built under PREFIX; `make uninstall` removes it again.
+install: build
+	cmake --install build --prefix "$(PREFIX)" --strip
+
+uninstall:
+	cmake --build build --target uninstall
+
+# The Debian package, build/lumora_<version>_<arch>.deb.
+deb:
+	scripts/deb.sh
 
 run:
 	scripts/run.sh

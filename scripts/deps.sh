@@ -13,20 +13,22 @@ build_pkgs=(
   qt6-wayland libwayland-dev wayland-protocols
   libqt6svg6
   fonts-material-design-icons-iconfont fonts-dejavu-core
+  dpkg-dev file
 )
 # Virtual display, window manager, tray host and accessibility bus for `make run`
 # on a headless machine and for the end-to-end tests.
 display_pkgs=(
   xvfb xauth openbox trayer dbus-x11 at-spi2-core python3-pyatspi
-  xdotool x11-utils imagemagick python3-xlib
+  xdotool x11-utils imagemagick python3-xlib python3-dbus libglib2.0-bin
 )
 # A headless Wayland desktop (wlroots) and its screenshots, for the end-to-end
 # tests of the native client.
 wayland_pkgs=(sway grim)
 # python3-dbus and dbus-daemon run the stand-in notification server on a private bus;
-# bubblewrap runs a test window client in a pid namespace of its own, as a sandbox does.
+# bubblewrap runs a test window client in a pid namespace of its own, as a sandbox does;
+# desktop-file-utils, appstream and lintian check the desktop entry, the metainfo and the package.
 test_pkgs=(python3-dbus python3-gi dbus-daemon libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev
-  bubblewrap)
+  bubblewrap desktop-file-utils appstream lintian)
 # What `make bench` uses to drive Lumora and the general system monitors it is
 # measured beside (GNOME System Monitor, htop, procps' top; never needed to run
 # Lumora), and perf for profiling.

@@ -34,10 +34,22 @@ int runCommand(int& argc, char** argv)
         QStringLiteral("Print the applications Lumora lists now, with their processes, their memory and the "
                        "rule that recognised each, then exit."));
     parser.addOption(listApps);
+    // Listed for --help; the start itself never reaches this parser.
+    parser.addOption({QStringLiteral("background"),
+                      QStringLiteral("Start in the tray without opening the window, as at login.")});
     parser.process(app);  // --help, --version and unknown options end here
 
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
     const std::string listing = describeApps("/proc", getuid(), getpid(), *index);
     std::fwrite(listing.data(), 1, listing.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+bool startsInBackground(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--background") == 0)
+            return true;
+    }
+    return false;
 }

@@ -5,3 +5,7 @@
 // claim. Without them Lumora starts as usual and leaves its arguments to Qt.
 bool isCommand(int argc, char** argv);
 int runCommand(int& argc, char** argv);
+
+// `--background`, as the autostart entry starts Lumora at login: into the tray
+// without opening the window.
+bool startsInBackground(int argc, char** argv);

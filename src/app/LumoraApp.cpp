@@ -1,6 +1,7 @@
 #include "LumoraApp.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QQmlComponent>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -14,9 +15,12 @@
 #include "MemoryAlerts.h"
 #include "PanelPlacement.h"
 #include "RuntimeDir.h"
+#include "SchemePalette.h"
 #include "SingleInstance.h"
 #include "TrayIcon.h"
+#include "TrayMenu.h"
 #include "WindowingPlatform.h"
+#include "platform/linux/desktop-services/AutostartEntry.h"
 #include "model/Logging.h"
 #include "platform/linux/desktop-services/SessionBusNotifier.h"
 #include "platform/linux/memory/OomCounterReader.h"
@@ -27,6 +31,20 @@ Q_IMPORT_QML_PLUGIN(Lumora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_TrayPanelPlugin)
 
+namespace {
+
+// The autostart entry that starts this very binary in the background at login.
+std::unique_ptr<AutostartEntry> userAutostartEntry()
+{
+    QFile file(QStringLiteral(":/data/autostart.desktop"));
+    file.open(QIODevice::ReadOnly);
+    QByteArray text = file.readAll();
+    text.replace("{program}", execQuoted(QCoreApplication::applicationFilePath()).toUtf8());
+    return std::make_unique<AutostartEntry>(AutostartEntry::userPath(QLatin1String(lumora::appId)), text);
+}
+
+} // namespace
+
 int LumoraApp::run(int& argc, char** argv)
 {
     installDiagnosticSink();
@@ -35,13 +53,15 @@ int LumoraApp::run(int& argc, char** argv)
     const QString runtimeDir = ensureRuntimeDir();
     chooseWindowingPlatform();
     LumoraApp app(argc, argv);
+    const bool background = startsInBackground(argc, argv);
     SingleInstance instance(runtimeDir);
     if (!instance.claim()) {
-        instance.askRunningToShow();
+        if (!background)
+            instance.askRunningToShow();
         return 0;
     }
     connect(&instance, &SingleInstance::showRequested, &app, &LumoraApp::showMainWindow);
-    if (!app.start())
+    if (!app.start(background))
         return 1;
     const int code = app.exec();
     // Quitting ends Lumora at once. Unwinding would wait for background work: a
@@ -56,15 +76,19 @@ LumoraApp::LumoraApp(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Lumora"));
     // Names the desktop entry; on Wayland it is also the windows' app_id.
     setDesktopFileName(QString::fromLatin1(lumora::appId));
+    setWindowIcon(QIcon::fromTheme(QLatin1String(lumora::appId), QIcon(QStringLiteral(":/data/icon.svg"))));
     // Closing the main window only hides it; eventFilter() decides when that quits.
     setQuitOnLastWindowClosed(false);
 }
 
 LumoraApp::~LumoraApp() = default;
 
-bool LumoraApp::start()
+bool LumoraApp::start(bool background)
 {
     preferSoftwareRendererWithoutGpu();
+    colorScheme_ = desktopColorScheme();
+    connect(colorScheme_.get(), &ColorSchemeSource::schemeChanged, this, &LumoraApp::followColorScheme);
+    followColorScheme();
     model_ = std::make_unique<AppModel>();
     alerts_ = std::make_unique<MemoryAlerts>(
         *model_, MemoryAlerts::Services{OomCounterReader::live(), sessionBusNotifier(),
@@ -85,6 +109,15 @@ bool LumoraApp::start()
         return false;
     tray_ = std::make_unique<TrayIcon>(trayLabel_.get());
     connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::openFromTray);
+
+    autostart_ = userAutostartEntry();
+    trayMenu_ = std::make_unique<TrayMenu>(*autostart_);
+    connect(trayMenu_.get(), &TrayMenu::openRequested, this, &LumoraApp::showMainWindow);
+    connect(trayMenu_.get(), &TrayMenu::quitRequested, this, &LumoraApp::quit);
+    tray_->setMenu(trayMenu_.get());
+
+    if (!background || !QSystemTrayIcon::isSystemTrayAvailable())
+        showMainWindow();
     return true;
 }
 
@@ -157,6 +190,16 @@ void LumoraApp::placePanel()
     if (!screen)
         screen = primaryScreen();
     panel_->setPosition(panelPosition(panelAnchor_, panel_->size(), screen->availableGeometry()));
+}
+
+void LumoraApp::followColorScheme()
+{
+    // Back to the theme's own palette first, to see whether it agrees with the choice.
+    setPalette(QPalette());
+    const QPalette theme = palette();
+    const QPalette chosen = schemePalette(colorScheme_->scheme(), theme);
+    if (chosen != theme)
+        setPalette(chosen);
 }
 
 void LumoraApp::updateAppsWatched()

@@ -9,11 +9,16 @@
 #include "model/AppModel.h"
 
 class MemoryAlerts;
+class AutostartEntry;
+class ColorSchemeSource;
 class TrayIcon;
+class TrayMenu;
 
 // The application: the one AppModel, the main window with the dashboard, and the
-// tray icon whose click drops the panel. Closing the main window hides it while a
-// tray is there to bring it back; without a tray, closing it quits.
+// tray icon whose click drops the panel and whose right click opens its menu.
+// Closing the main window hides it while a tray is there to bring it back; without
+// a tray, closing it quits. Started with --background (as the autostart entry
+// does), Lumora opens no window where a tray shows it.
 class LumoraApp : public QApplication {
     Q_OBJECT
 public:
@@ -31,7 +36,7 @@ protected:
 
 private:
     LumoraApp(int& argc, char** argv);
-    bool start();
+    bool start(bool background);
     // A click on the tray icon: the panel under the icon, or the dashboard on
     // Wayland, where no window can be placed at the icon.
     void openFromTray();
@@ -40,8 +45,11 @@ private:
     void placePanel();
     // Tells the model whether a window on screen shows the application list.
     void updateAppsWatched();
+    // Lays the palette for the desktop's light or dark choice over its theme.
+    void followColorScheme();
     QObject* create(const QString& file);
 
+    std::unique_ptr<ColorSchemeSource> colorScheme_;
     std::unique_ptr<AppModel> model_;
     std::unique_ptr<MemoryAlerts> alerts_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
@@ -49,5 +57,7 @@ private:
     std::unique_ptr<QQuickWindow> panel_;
     QRect panelAnchor_;
     std::unique_ptr<QObject> trayLabel_;
+    std::unique_ptr<AutostartEntry> autostart_;
+    std::unique_ptr<TrayMenu> trayMenu_;
     std::unique_ptr<TrayIcon> tray_;
 };

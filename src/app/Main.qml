@@ -11,7 +11,6 @@ ApplicationWindow {
     height: 700
     minimumWidth: 860
     minimumHeight: 600
-    visible: true
 
     Shared.ModelGate {
         id: gate

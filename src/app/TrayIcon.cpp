@@ -8,7 +8,7 @@ TrayIcon::TrayIcon(QObject* label, QObject* parent) : QObject(parent), source_(l
     for (const char* name : {"percent", "color", "glyph", "glyphFamily"})
         QQmlProperty(source_, QString::fromLatin1(name)).connectNotifySignal(this, SLOT(refresh()));
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
+        if (reason == QSystemTrayIcon::Trigger)
             emit clicked();
     });
     refresh();
@@ -22,6 +22,11 @@ TrayIcon::TrayIcon(QObject* label, QObject* parent) : QObject(parent), source_(l
 QRect TrayIcon::geometry() const
 {
     return icon_.geometry();
+}
+
+void TrayIcon::setMenu(QMenu* menu)
+{
+    icon_.setContextMenu(menu);
 }
 
 void TrayIcon::refresh()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenu>
 #include <QObject>
 #include <QRect>
 #include <QSystemTrayIcon>
@@ -9,7 +10,8 @@
 #include "TrayIconArt.h"
 
 // The tray icon. It shows what a TrayLabel.qml object says (percentage, health
-// colour, chip glyph), redrawing only when that changes, and reports clicks.
+// colour, chip glyph), redrawing only when that changes, and reports left clicks;
+// a right click opens its menu.
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
@@ -17,6 +19,8 @@ public:
 
     // Where the icon sits on screen; empty where the tray does not say.
     QRect geometry() const;
+    // The menu a right click opens.
+    void setMenu(QMenu* menu);
 
 signals:
     void clicked();

@@ -10,6 +10,7 @@ AT-SPI stays bound to the first session bus it meets, so each test file runs on
 one Desktop (DesktopTest starts it once) and each test is a scene on it.
 """
 import contextlib
+import ctypes
 import json
 import os
 import re
@@ -173,29 +174,71 @@ def meminfo_used_pct():
     return 100.0 * (fields["MemTotal"] - fields["MemFree"] - cached) / fields["MemTotal"]
 
 
+def lumora_env(desktop, home):
+    """The environment Lumora gets on `desktop`, in `home`."""
+    env = {k: v for k, v in os.environ.items() if k not in
+           ("XDG_RUNTIME_DIR", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER")}
+    env.update(desktop.env())
+    env.update(home.env())
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    return env
+
+
+class Adopted:
+    """A process that a launcher started and left (`gio launch` starts the program and
+    exits). The test process is a child subreaper, so the orphan becomes its child:
+    it is ended by its id and reaped here."""
+
+    def __init__(self, pid, name):
+        self.pid = pid
+        self.args = [name]
+        self.code = None
+
+    def running(self):
+        if self.code is None:
+            done, status = os.waitpid(self.pid, os.WNOHANG)
+            if done:
+                self.code = os.waitstatus_to_exitcode(status)
+        return self.code is None
+
+    def wait(self, timeout=DEADLINE_S):
+        wait_until("%s to end" % self.args[0], lambda: not self.running(), timeout=timeout, interval=0.05)
+        return self.code
+
+    def stop(self):
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            if not self.running():
+                return
+            os.kill(self.pid, sig)
+            with contextlib.suppress(AssertionError):
+                self.wait(timeout=5)
+
+
+def become_subreaper():
+    """Makes orphaned descendants children of this process (PR_SET_CHILD_SUBREAPER)."""
+    ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)
+
+
 class Lumora(Process):
     """The lumora binary on a Desktop, in a Home; what it prints is kept in files."""
 
-    def __init__(self, desktop, home, name, extra_env):
+    def __init__(self, desktop, home, name, extra_env, args=()):
         self.desktop = desktop
         self.home = home
         self.outputs = [os.path.join(desktop.tmp, "%s-%d.%s" % (name, time.monotonic_ns(), stream))
                         for stream in ("stdout", "stderr")]
-        env = {k: v for k, v in os.environ.items() if k not in
-               ("XDG_RUNTIME_DIR", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER")}
-        env.update(desktop.env())
-        env.update(home.env())
-        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env = lumora_env(desktop, home)
         env.update(extra_env)
-        super().__init__([LUMORA_BIN], env=env, stdout=self.outputs[0], stderr=self.outputs[1])
+        super().__init__([LUMORA_BIN] + list(args), env=env, stdout=self.outputs[0], stderr=self.outputs[1])
 
     def output(self):
         """Everything Lumora wrote to stdout and stderr so far; it should write nothing."""
-        text = ""
-        for path in self.outputs:
-            with open(path, errors="replace") as f:
-                text += f.read()
-        return text
+        return "".join(read_text(path) for path in self.outputs)
+
+
+def read_text(path):
+    with open(path, errors="replace") as f:
+        return f.read()
 
 
 class Desktop(VirtualDesktop):
@@ -239,15 +282,31 @@ class Desktop(VirtualDesktop):
         super().stop()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
-    def launch(self, home, name="lumora", env=None):
+    def launch(self, home, name="lumora", env=None, args=()):
         if not os.access(LUMORA_BIN, os.X_OK):
             raise AssertionError("LUMORA_BIN must name the lumora binary, not %r" % LUMORA_BIN)
-        lumora = Lumora(self, home, name, env or {})
+        lumora = Lumora(self, home, name, env or {}, args)
         self.processes.append(lumora)
         return lumora
 
     def home(self):
         return Home(self.tmp)
+
+    def launch_entry(self, home, entry, binary=None, name="gio-launch"):
+        """Starts the desktop entry file `entry` as a desktop's launcher does (gio
+        launch), in `home`, and returns the lumora process it started. What that
+        Lumora prints goes to the log `name`."""
+        before = set(self.lumora_pids(binary))
+        become_subreaper()
+        gio = Process(["gio", "launch", entry], env=lumora_env(self, home), stdout=self.log(name),
+                      stderr=self.log(name))
+        if gio.wait() != 0:
+            raise AssertionError("gio launch %s failed: %s" % (entry, read_text(self.log(name))))
+        pid = wait_until("Lumora started from " + entry,
+                         lambda: next(iter(set(self.lumora_pids(binary)) - before), None))
+        lumora = Adopted(pid, "lumora from " + os.path.basename(entry))
+        self.processes.append(lumora)
+        return lumora
 
     def launch_app(self, desktop_file, args, name):
         """Starts `args` as the application of the entry `desktop_file`, marked the way
@@ -320,9 +379,9 @@ class Desktop(VirtualDesktop):
                 return window
         return None
 
-    def lumora_pids(self):
-        """Every lumora process on this display."""
-        binary = os.path.realpath(LUMORA_BIN)
+    def lumora_pids(self, binary=None):
+        """Every lumora process on this display (of the build's binary, or `binary`)."""
+        binary = os.path.realpath(binary or LUMORA_BIN)
         marker = ("\0DISPLAY=%s\0" % self.display).encode()
         pids = []
         for entry in os.listdir("/proc"):
@@ -367,6 +426,26 @@ class Desktop(VirtualDesktop):
         message = xevent.ClientMessage(window=window, client_type=self.atom(kind), data=(32, data))
         self.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
         self.x.flush()
+
+    def popup_menu(self, pid):
+        """The popup menu of process `pid` while it is on screen, else None: its
+        override-redirect window (a child of the root the window manager leaves alone)
+        that is not a tooltip."""
+        for window in self.root.query_tree().children:
+            try:
+                unmanaged = window.get_attributes().override_redirect
+            except XError:
+                continue
+            types = self.property(window, "_NET_WM_WINDOW_TYPE") or []
+            if (unmanaged and (self.property(window, "_NET_WM_PID") or [None])[0] == pid
+                    and self.viewable(window) and self.atom("_NET_WM_WINDOW_TYPE_TOOLTIP") not in types):
+                return window
+        return None
+
+    def key(self, *keys):
+        """Types `keys` (xdotool key names) to whatever has the keyboard."""
+        subprocess.run(["xdotool", "key", "--delay", "100"] + list(keys), env=dict(os.environ, **self.env()),
+                       check=True, timeout=DEADLINE_S)
 
     def tray_icons(self, pid):
         """Windows of process `pid` embedded in trayer, the tray host."""

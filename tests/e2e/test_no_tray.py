@@ -18,6 +18,13 @@ class NoTray(harness.DesktopTest):
             self.assertFalse(lumora.group_alive())
             self.assertEqual(lumora.output(), "")
 
+    def test_a_start_in_the_background_opens_the_window(self):
+        """As at login with no tray to start in."""
+        with self.scene() as desktop:
+            lumora = desktop.launch(desktop.home(), args=["--background"])
+            wait_until("the main window", lambda: desktop.main_window(lumora.pid))
+            self.assertEqual(lumora.output(), "")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The user's XDG autostart entry for Lumora: "<autostart folder>/<app id>.desktop".
+// Present means Lumora starts at login, unless the entry says Hidden=true (how
+// desktops switch off an entry without deleting it).
+class AutostartEntry {
+public:
+    // `text` is the whole entry to write when switched on.
+    AutostartEntry(QString path, QByteArray text);
+
+    // $XDG_CONFIG_HOME/autostart/<appId>.desktop (~/.config when unset).
+    static QString userPath(const QString& appId);
+
+    bool isEnabled() const;
+    // Writes or removes the entry; false when the file system refused.
+    bool setEnabled(bool enabled);
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    QByteArray text_;
+};
+
+// `program` as the first word of a desktop entry's Exec value: quoted and escaped
+// when it holds anything the Exec syntax reserves, with '%' doubled.
+QString execQuoted(const QString& program);

@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""A stand-in for the XDG desktop portal's settings on the session bus, saying
+only what the desktop's colour scheme is.
+
+Usage: fake_portal.py VALUE [VALUE...]
+Starts saying the first value (0 no preference, 1 dark, 2 light); each SIGUSR1
+moves to the next value and announces it with SettingChanged, as a portal does
+when the user switches. Prints "ready" once it owns its name."""
+import signal
+import sys
+
+import dbus
+import dbus.service
+from dbus.mainloop.glib import DBusGMainLoop
+from gi.repository import GLib
+
+NAME = "org.freedesktop.portal.Desktop"
+PATH = "/org/freedesktop/portal/desktop"
+SETTINGS = "org.freedesktop.portal.Settings"
+APPEARANCE = "org.freedesktop.appearance"
+
+
+class Settings(dbus.service.Object):
+    def __init__(self, bus, values):
+        super().__init__(bus, PATH)
+        self.values = values
+
+    def scheme(self, variant_level=0):
+        return dbus.UInt32(self.values[0], variant_level=variant_level)
+
+    @dbus.service.method(SETTINGS, in_signature="ss", out_signature="v")
+    def Read(self, namespace, key):
+        # Read answers with the value wrapped in one more variant than ReadOne.
+        self.check(namespace, key)
+        return self.scheme(variant_level=2)
+
+    @dbus.service.method(SETTINGS, in_signature="ss", out_signature="v")
+    def ReadOne(self, namespace, key):
+        self.check(namespace, key)
+        return self.scheme()
+
+    @dbus.service.method(SETTINGS, in_signature="as", out_signature="a{sa{sv}}")
+    def ReadAll(self, namespaces):
+        return {APPEARANCE: {"color-scheme": self.scheme()}}
+
+    @dbus.service.signal(SETTINGS, signature="ssv")
+    def SettingChanged(self, namespace, key, value):
+        pass
+
+    def check(self, namespace, key):
+        if (namespace, key) != (APPEARANCE, "color-scheme"):
+            raise dbus.exceptions.DBusException("Requested setting not found",
+                                                name="org.freedesktop.portal.Error.NotFound")
+
+    def next(self):
+        if len(self.values) > 1:
+            self.values.pop(0)
+        self.SettingChanged(APPEARANCE, "color-scheme", self.scheme())
+        return GLib.SOURCE_CONTINUE
+
+
+def main():
+    DBusGMainLoop(set_as_default=True)
+    bus = dbus.SessionBus()
+    settings = Settings(bus, [int(v) for v in sys.argv[1:]])
+    name = dbus.service.BusName(NAME, bus, do_not_queue=True)  # noqa: F841 (held while running)
+    loop = GLib.MainLoop()
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1, settings.next)
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, loop.quit)
+    print("ready", flush=True)
+    loop.run()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+"""The tray icon's right-click menu: "Start at Login" writes the user's autostart
+entry, and choosing it again removes the entry; its mark follows the file that is
+there. Lumora started through that entry comes up in the tray with no window.
+
+Qt leaves popup menus out of the accessibility tree, so the menu is found as an X
+window and worked with the keyboard, as a user may."""
+import os
+import subprocess
+import unittest
+
+import harness
+from harness import wait_until
+
+APP_ID = "io.github.lumora.Lumora"
+# The tray menu's items, top to bottom.
+MENU = ("Open Lumora", "Start at Login", "Quit")
+
+
+def autostart_file(home):
+    return os.path.join(home.config, "autostart", APP_ID + ".desktop")
+
+
+def write_entry(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+class TrayMenu(harness.DesktopTest):
+    def open_menu(self, desktop, pid):
+        """Right-clicks Lumora's tray icon; returns its menu's window once it shows."""
+        icon = wait_until("Lumora's icon in the tray", lambda: desktop.tray_icons(pid))[0]
+        x, y, width, height = desktop.geometry(icon)
+        desktop.click_at(x + width // 2, y + height // 2, button=3)
+        return wait_until("the tray menu", lambda: desktop.popup_menu(pid))
+
+    def choose(self, desktop, pid, name, shot=None):
+        """Opens the menu and chooses its item `name` with the keyboard."""
+        menu = self.open_menu(desktop, pid)
+        desktop.key(*["Down"] * (MENU.index(name) + 1))
+        if shot:
+            desktop.window_shot(menu, os.path.join(desktop.artifacts, "%s-%s.png" % (desktop.scene_name, shot)))
+        desktop.key("Return")
+        wait_until("the menu to close", lambda: not desktop.popup_menu(pid))
+
+    def test_start_at_login_writes_the_entry_that_starts_lumora_in_the_tray(self):
+        with self.scene() as desktop:
+            home = desktop.home()
+            entry = autostart_file(home)
+            lumora = desktop.launch(home)
+            wait_until("the main window", lambda: desktop.main_window(lumora.pid))
+
+            self.choose(desktop, lumora.pid, "Start at Login", shot="unchecked")
+            wait_until("the autostart entry", lambda: os.path.exists(entry))
+            validation = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True,
+                                        timeout=harness.DEADLINE_S)
+            self.assertEqual(validation.returncode, 0, validation.stdout + validation.stderr)
+            self.assertNotIn("error:", validation.stdout)
+            with open(entry) as f:
+                self.assertIn("\nExec=%s --background\n" % os.path.realpath(harness.LUMORA_BIN), f.read())
+            self.choose(desktop, lumora.pid, "Quit", shot="checked")
+            self.assertEqual(lumora.wait(), 0)
+            self.assertEqual(lumora.output(), "")
+
+            # At login: started through the entry, in the tray and without a window.
+            started = desktop.launch_entry(home, entry, name="login")
+            wait_until("the tray icon of Lumora started at login", lambda: desktop.tray_icons(started.pid))
+            wait_until("its accessible application", lambda: desktop.accessible_app(started.pid))
+            desktop.screenshot("started-at-login")
+            self.assertIsNone(desktop.main_window(started.pid))
+            self.assertIsNone(desktop.showing_frame(started.pid, "Lumora"))
+
+            # Choosing it again, now checked, removes the entry; "Open Lumora" opens the window.
+            self.choose(desktop, started.pid, "Start at Login")
+            wait_until("the autostart entry to go", lambda: not os.path.exists(entry))
+            self.choose(desktop, started.pid, "Open Lumora")
+            wait_until("the main window open and in front", lambda: desktop.active_main_window(started.pid))
+            self.assertEqual(harness.read_text(desktop.log("login")), "")
+
+    def test_the_mark_follows_the_file(self):
+        """An entry written or removed behind Lumora's back shows in the mark, so the
+        item then does the opposite."""
+        with self.scene() as desktop:
+            home = desktop.home()
+            entry = autostart_file(home)
+            lumora = desktop.launch(home)
+            wait_until("the main window", lambda: desktop.main_window(lumora.pid))
+
+            write_entry(entry, "[Desktop Entry]\nType=Application\nName=Lumora\nExec=lumora\n")
+            self.choose(desktop, lumora.pid, "Start at Login")
+            wait_until("the entry to go", lambda: not os.path.exists(entry))
+
+            write_entry(entry, "[Desktop Entry]\nType=Application\nName=Lumora\nExec=lumora\nHidden=true\n")
+            self.choose(desktop, lumora.pid, "Start at Login")
+            wait_until("Lumora's entry in place of the hidden one",
+                       lambda: "--background" in harness.read_text(entry))
+            self.assertEqual(lumora.output(), "")
+
+
+if __name__ == "__main__":
+    unittest.main()
