@@ -92,7 +92,7 @@ bool LumoraApp::start(bool background)
     model_ = std::make_unique<AppModel>();
     alerts_ = std::make_unique<MemoryAlerts>(
         *model_, MemoryAlerts::Services{OomCounterReader::live(), sessionBusNotifier(),
-                                        [](const ProcessHandle& app) { return ProcessFd::open(app).valid(); }, {}});
+                                        [](const ProcessHandle& app) { return ProcessFd::open(app).valid(); }});
     connect(alerts_.get(), &MemoryAlerts::openRequested, this, &LumoraApp::showMainWindow);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
@@ -111,7 +111,7 @@ bool LumoraApp::start(bool background)
     connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::openFromTray);
 
     autostart_ = userAutostartEntry();
-    trayMenu_ = std::make_unique<TrayMenu>(*autostart_);
+    trayMenu_ = std::make_unique<TrayMenu>(*autostart_, *alerts_);
     connect(trayMenu_.get(), &TrayMenu::openRequested, this, &LumoraApp::showMainWindow);
     connect(trayMenu_.get(), &TrayMenu::quitRequested, this, &LumoraApp::quit);
     tray_->setMenu(trayMenu_.get());

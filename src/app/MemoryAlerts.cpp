@@ -17,8 +17,7 @@ MemoryAlerts::MemoryAlerts(AppModel& model, Services services, QObject* parent)
     : QObject(parent),
       model_(model),
       services_(std::move(services)),
-      store_(services_.storeFile),
-      enabled_(store_.flag(kEnabledKey).value_or(true)),
+      enabled_(model_.store().flag(kEnabledKey).value_or(true)),
       blame_(services_.isAlive)
 {
     services_.notifier->onAction([this](const std::string& key) { onAction(key); });
@@ -29,7 +28,7 @@ MemoryAlerts::MemoryAlerts(AppModel& model, Services services, QObject* parent)
 void MemoryAlerts::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    store_.setFlag(kEnabledKey, enabled);
+    model_.store().setFlag(kEnabledKey, enabled);
 }
 
 void MemoryAlerts::onTick()

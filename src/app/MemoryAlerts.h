@@ -10,7 +10,6 @@
 #include "core/LowMemoryWarning.h"
 #include "core/OomBlame.h"
 #include "core/OomCounters.h"
-#include "model/SettingsStore.h"
 
 class AppModel;
 
@@ -24,7 +23,6 @@ public:
         std::unique_ptr<OomCounterSource> counters;
         std::unique_ptr<DesktopNotifier> notifier;
         OomBlame::IsAlive isAlive;
-        QString storeFile;  // the settings file; empty for the user's
     };
 
     MemoryAlerts(AppModel& model, Services services, QObject* parent = nullptr);
@@ -45,7 +43,6 @@ private:
 
     AppModel& model_;
     Services services_;
-    SettingsStore store_;
     bool enabled_;
     LowMemoryWarning warning_;
     OomBlame blame_;

@@ -1,8 +1,10 @@
 #include "TrayMenu.h"
 
+#include "MemoryAlerts.h"
 #include "platform/linux/desktop-services/AutostartEntry.h"
 
-TrayMenu::TrayMenu(AutostartEntry& autostart, QWidget* parent) : QMenu(parent), autostart_(autostart)
+TrayMenu::TrayMenu(AutostartEntry& autostart, MemoryAlerts& alerts, QWidget* parent)
+    : QMenu(parent), autostart_(autostart), alerts_(alerts)
 {
     addAction(tr("Open Lumora"), this, &TrayMenu::openRequested);
     addSeparator();
@@ -17,6 +19,11 @@ TrayMenu::TrayMenu(AutostartEntry& autostart, QWidget* parent) : QMenu(parent), 
         if (!autostart_.setEnabled(on))
             startAtLogin->setChecked(autostart_.isEnabled());
     });
+
+    QAction* warn = addAction(tr("Warn When Memory Runs Low"));
+    warn->setCheckable(true);
+    warn->setChecked(alerts_.enabled());
+    connect(warn, &QAction::toggled, this, [this](bool on) { alerts_.setEnabled(on); });
 
     addSeparator();
     addAction(tr("Quit"), this, &TrayMenu::quitRequested);

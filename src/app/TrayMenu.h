@@ -3,13 +3,14 @@
 #include <QMenu>
 
 class AutostartEntry;
+class MemoryAlerts;
 
 // The tray icon's right-click menu, the Linux convention for a tray app's commands.
 // Every item is added in the constructor, in the order the menu shows them.
 class TrayMenu : public QMenu {
     Q_OBJECT
 public:
-    explicit TrayMenu(AutostartEntry& autostart, QWidget* parent = nullptr);
+    TrayMenu(AutostartEntry& autostart, MemoryAlerts& alerts, QWidget* parent = nullptr);
 
 signals:
     void openRequested();
@@ -17,4 +18,5 @@ signals:
 
 private:
     AutostartEntry& autostart_;
+    MemoryAlerts& alerts_;
 };

@@ -61,6 +61,9 @@ public:
     // The latest reading and application list, for C++ readers.
     const MemorySnapshot& snapshot() const { return snap_; }
     const std::vector<AppUsage>& appUsages() const { return apps_; }
+    // The user's settings file: one in-memory state per file, so everything
+    // Lumora stores goes through this one store.
+    SettingsStore& store() { return store_; }
 
     // Starts one process scan unless one is in flight. A scan still running
     // after a few ticks is taken for stuck: it is given up and a new one starts.

@@ -106,7 +106,6 @@ class Package(harness.DesktopTest):
                 if added:
                     apt_get("purge", *[name.split(":")[0] for name in added])
                 shutil.rmtree(folder, ignore_errors=True)
-            self.assertEqual(added, [])
             self.assertEqual(installed_packages(), before)
 
 

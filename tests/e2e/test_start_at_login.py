@@ -14,7 +14,7 @@ from harness import wait_until
 
 APP_ID = "io.github.lumora.Lumora"
 # The tray menu's items, top to bottom.
-MENU = ("Open Lumora", "Start at Login", "Quit")
+MENU = ("Open Lumora", "Start at Login", "Warn When Memory Runs Low", "Quit")
 
 
 def autostart_file(home):

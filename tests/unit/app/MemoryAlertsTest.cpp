@@ -62,8 +62,7 @@ protected:
         return std::make_unique<MemoryAlerts>(
             model, MemoryAlerts::Services{std::make_unique<FakeCounters>(kills),
                                           sessionBusNotifier(bus.address().toStdString()),
-                                          [this](const ProcessHandle& h) { return alive.count(h.pid) > 0; },
-                                          storeFile()});
+                                          [this](const ProcessHandle& h) { return alive.count(h.pid) > 0; }});
     }
 
     // Ticks every 2 s from `from` to `to` seconds at the given use of kTotal,
@@ -178,6 +177,8 @@ TEST_F(MemoryAlertsTest, TheSwitchSilencesItAndIsStored)
     kills = {OomKills{}, OomKills{1, 1, {{"Web Browser", 1}}}};
     ticks(*model, 2, 10, kAlmostOut);
     EXPECT_TRUE(bus.notifications().empty());
+    // The model's own saves since then kept the switch in the file.
+    EXPECT_EQ(SettingsStore(storeFile()).flag(QStringLiteral("warnWhenMemoryRunsLow")), false);
 }
 
 TEST_F(MemoryAlertsTest, WithoutANotificationServiceNothingFailsAndNothingIsRetried)
