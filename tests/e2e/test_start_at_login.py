@@ -97,6 +97,26 @@ class TrayMenu(harness.DesktopTest):
                        lambda: "--background" in harness.read_text(entry))
             self.assertEqual(lumora.output(), "")
 
+    def test_the_warning_switch_is_kept_across_restarts(self):
+        """"Warn When Memory Runs Low" is on by default; switched off, it stays off in
+        the settings a later Lumora reads and saves again."""
+        with self.scene() as desktop:
+            home = desktop.home()
+            lumora = desktop.launch(home)
+            wait_until("the main window", lambda: desktop.main_window(lumora.pid))
+            self.choose(desktop, lumora.pid, "Warn When Memory Runs Low", shot="warning-on")
+            self.choose(desktop, lumora.pid, "Quit")
+            self.assertEqual(lumora.wait(), 0)
+            self.assertIn("warnWhenMemoryRunsLow=false", harness.read_text(home.settings_file))
+
+            again = desktop.launch(home, name="again")
+            wait_until("the main window", lambda: desktop.main_window(again.pid))
+            self.choose(desktop, again.pid, "Warn When Memory Runs Low", shot="warning-off")
+            self.choose(desktop, again.pid, "Quit")
+            self.assertEqual(again.wait(), 0)
+            self.assertIn("warnWhenMemoryRunsLow=true", harness.read_text(home.settings_file))
+            self.assertEqual(lumora.output() + again.output(), "")
+
 
 if __name__ == "__main__":
     unittest.main()
