@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Lumora's tray icon on Wayland is a StatusNotifierItem: it registers with the
 session's org.kde.StatusNotifierWatcher (here a stand-in), its tooltip carries
-the percentage of memory in use, and activating it opens the dashboard, because
-a Wayland client cannot hang a panel from the icon."""
+the percentage of memory in use, activating it opens the dashboard, because a
+Wayland client cannot hang a panel from the icon, and its right-click menu
+reaches the host as the item's D-Bus menu, for the host to draw."""
 import os
 import re
 
@@ -14,6 +15,7 @@ from wayland_desktop import LUMORA_APP_ID
 
 FAKE_WATCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fake_watcher.py")
 ITEM = "org.kde.StatusNotifierItem"
+DBUSMENU = "com.canonical.dbusmenu"
 
 
 class WaylandTray(wayland_desktop.SwayTest):
@@ -41,14 +43,31 @@ class WaylandTray(wayland_desktop.SwayTest):
             tooltip_title = properties["ToolTip"][2]
             self.assertRegex(tooltip_title, r"^Lumora — \d+% memory used$")
 
-            # With a tray, closing the window keeps Lumora in the tray; the icon brings it back.
-            wait_until("Lumora's window", lambda: desktop.toplevel_of(lumora.pid, LUMORA_APP_ID))
-            desktop.sway("command", "[app_id=%s] kill" % re.escape(LUMORA_APP_ID))
-            wait_until("the window to close", lambda: not desktop.toplevel_of(lumora.pid, LUMORA_APP_ID))
-            item.Activate(0, 0, dbus_interface=ITEM)
-            window = wait_until("the dashboard", lambda: desktop.toplevel_of(lumora.pid, LUMORA_APP_ID))
-            self.assertEqual(window["name"], "Lumora")
-            desktop.screenshot("activated")
+            menu = bus.get_object(name, properties["Menu"])
+            entries = {}  # label: id, of the menu's top level
+            for entry_id, entry, _ in menu.GetLayout(0, 1, [], dbus_interface=DBUSMENU)[1][2]:
+                if entry.get("type") != "separator":
+                    entries[str(entry["label"]).replace("_", "")] = entry_id
+            self.assertIn("Open Lumora", entries)
+            self.assertIn("Quit", entries)
+
+            # With a tray, closing the window keeps Lumora in the tray; the icon and
+            # its menu bring it back.
+            for bring_back in (lambda: item.Activate(0, 0, dbus_interface=ITEM),
+                               lambda: menu.Event(entries["Open Lumora"], "clicked", dbus.Int32(0, variant_level=1),
+                                                  dbus.UInt32(0), dbus_interface=DBUSMENU)):
+                wait_until("Lumora's window", lambda: desktop.toplevel_of(lumora.pid, LUMORA_APP_ID))
+                desktop.sway("command", "[app_id=%s] kill" % re.escape(LUMORA_APP_ID))
+                wait_until("the window to close", lambda: not desktop.toplevel_of(lumora.pid, LUMORA_APP_ID))
+                bring_back()
+                window = wait_until("the dashboard", lambda: desktop.toplevel_of(lumora.pid, LUMORA_APP_ID))
+                self.assertEqual(window["name"], "Lumora")
+            desktop.screenshot("opened")
+
+            # Lumora leaves the bus before it could answer.
+            menu.Event(entries["Quit"], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
+                       dbus_interface=DBUSMENU, ignore_reply=True)
+            self.assertEqual(lumora.wait(), 0)
             self.assertEqual(lumora.output(), "")
 
 
