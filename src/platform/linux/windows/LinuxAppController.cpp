@@ -66,14 +66,11 @@ bool entryRunsOnlyInRow(const AppUsage& app, const DesktopIndex& index)
     return true;
 }
 
-// The names the row's toplevels go by; none when app_id cannot tell them from
-// another process's.
-std::vector<std::string> toplevelNamesOf(const AppUsage& app, const std::shared_ptr<const DesktopIndex>& index)
+// The names the row's toplevels go by; none without its entry.
+std::vector<std::string> toplevelNamesOf(const AppUsage& app, const DesktopIndex& index)
 {
-    const DesktopEntry* entry = index->byId(app.entry);
-    if (entry == nullptr || !waylandDisplayIsSet() || !entryRunsOnlyInRow(app, *index))
-        return {};
-    return windowNamesOf(*entry);
+    const DesktopEntry* entry = index.byId(app.entry);
+    return entry != nullptr ? windowNamesOf(*entry) : std::vector<std::string>();
 }
 
 }  // namespace
@@ -87,7 +84,8 @@ void AppController::quit(const AppUsage& app)
     const std::vector<WindowOwner> owners = windowOwnersOf(app);
     if (closeWindowsOf(owners) > 0)
         return;
-    if (closeToplevelsOf(toplevelNamesOf(app, DesktopIndexCache::session().current())) > 0)
+    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
+    if (closeToplevelsOf(toplevelNamesOf(app, *index), [&] { return entryRunsOnlyInRow(app, *index); }) > 0)
         return;
     // The bus answers later: the owner is checked again before the signal.
     quitThroughBus(app.entry, pidsOf(owners), [handle = app.app] { ProcessFd::open(handle).signal(SIGTERM); });
@@ -112,7 +110,7 @@ void AppController::show(const AppUsage& app)
     if (activateWindowOf(owners))
         return;
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
-    if (activateToplevelOf(toplevelNamesOf(app, index)))
+    if (activateToplevelOf(toplevelNamesOf(app, *index), [&] { return entryRunsOnlyInRow(app, *index); }))
         return;
     const DesktopEntry* entry = index->byId(app.entry);
     if (entry != nullptr && entry->dbusActivatable)
