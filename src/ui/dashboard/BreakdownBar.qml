@@ -53,30 +53,36 @@ Item {
     onUsedBytesChanged: Qt.callLater(relayout)
     onWidthChanged: Qt.callLater(relayout)
 
-    Row {
-        id: row
-        height: parent.height
-        spacing: bar.gap
+    // Each piece stands right of the one before it, by a binding rather than a Row:
+    // a Row places its children while a frame is being prepared, and that marks
+    // the window for a second frame that draws nothing.
+    Repeater {
+        id: repeater
+        model: bar.pieces.length
+        onCountChanged: Qt.callLater(bar.relayout)
 
-        Repeater {
-            id: repeater
-            model: bar.pieces.length
-            onCountChanged: Qt.callLater(bar.relayout)
-
-            Rectangle {
-                property real target: -1
-                width: Math.max(0, target)
-                height: row.height
-                radius: 3
-                color: bar.pieces[index].color
-
-                Behavior on width {
-                    enabled: bar.springing
-                    // Critically damped, settling in about 0.6 s: the spring's
-                    // steps are 16 ms, so stiffness ω² and damping 2ω are scaled by 0.016
-                    // for ω = 2π / 0.6 s.
-                    SpringAnimation { spring: 1.75; damping: 0.335; epsilon: 0.25 }
+        Rectangle {
+            property real target: -1
+            x: {
+                let left = 0
+                for (let i = 0; i < index && i < repeater.count; ++i) {
+                    const before = repeater.itemAt(i)
+                    if (before)
+                        left += before.width + bar.gap
                 }
+                return left
+            }
+            width: Math.max(0, target)
+            height: bar.height
+            radius: 3
+            color: bar.pieces[index].color
+
+            Behavior on width {
+                enabled: bar.springing
+                // Critically damped, settling in about 0.6 s: the spring's
+                // steps are 16 ms, so stiffness ω² and damping 2ω are scaled by 0.016
+                // for ω = 2π / 0.6 s.
+                SpringAnimation { spring: 1.75; damping: 0.335; epsilon: 0.25 }
             }
         }
     }

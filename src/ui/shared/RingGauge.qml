@@ -49,6 +49,16 @@ Item {
     implicitWidth: 200
     implicitHeight: 200
 
+    // A Shape lays out its changed outline while a frame is being prepared, and one
+    // laid out then asks for another frame, which has nothing left to draw. Laid out
+    // as soon as the arc has moved, its change joins the frame already asked for.
+    onSweepChanged: Qt.callLater(layOutArcs)
+    function layOutArcs() {
+        for (let i = 0; i < glow.count; ++i)
+            glow.itemAt(i).ensurePolished()
+        arc.ensurePolished()
+    }
+
     Accessible.role: Accessible.Graphic
 
     // Translucent paint is drawn as fills, never strokes: a stroke's triangles overlap
@@ -76,6 +86,7 @@ Item {
         }
 
         Repeater {
+            id: glow
             model: gauge.glowLayers
             Shape {
                 required property int index
@@ -89,6 +100,7 @@ Item {
         }
 
         Shape {
+            id: arc
             anchors.fill: parent
             ArcOutline {
                 sweep: gauge.sweep
