@@ -27,12 +27,15 @@ bool AutostartEntry::isEnabled() const
         return false;
     const QByteArray text = file.read(1 << 16);
     bool hidden = false;
+    bool gnomeDisabled = false;
     forEachKey(std::string_view(text.constData(), text.size()), "Desktop Entry",
                [&](std::string_view key, std::string_view value) {
                    if (key == "Hidden")
                        hidden = value == "true";
+                   else if (key == "X-GNOME-Autostart-enabled")
+                       gnomeDisabled = value == "false";
                });
-    return !hidden;
+    return !hidden && !gnomeDisabled;
 }
 
 bool AutostartEntry::setEnabled(bool enabled)

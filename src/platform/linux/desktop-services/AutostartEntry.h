@@ -4,8 +4,9 @@
 #include <QString>
 
 // The user's XDG autostart entry for Lumora: "<autostart folder>/<app id>.desktop".
-// Present means Lumora starts at login, unless the entry says Hidden=true (how
-// desktops switch off an entry without deleting it).
+// Present means Lumora starts at login, unless the entry says Hidden=true or, as
+// GNOME's session and its startup-applications tool switch one off without
+// deleting it, X-GNOME-Autostart-enabled=false.
 class AutostartEntry {
 public:
     // `text` is the whole entry to write when switched on.

@@ -50,6 +50,8 @@ TEST(AutostartEntryTest, TheStateIsTheFileThatIsThere)
         {"[Desktop Entry]\nExec=lumora\n", true},
         {"[Desktop Entry]\nExec=lumora\nHidden=true\n", false},     // switched off by the desktop
         {"[Desktop Entry]\nHidden = false\n", true},
+        {"[Desktop Entry]\nExec=lumora\nX-GNOME-Autostart-enabled=false\n", false},  // switched off by GNOME
+        {"[Desktop Entry]\nExec=lumora\nX-GNOME-Autostart-enabled=true\n", true},
         {"[Other]\nHidden=true\n[Desktop Entry]\nExec=x\n", true},  // another group's key
         {"", true},
         {"\xff\xfe garbage \0 ]]]", true},
