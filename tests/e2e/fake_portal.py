@@ -2,12 +2,13 @@
 """A stand-in for the XDG desktop portal's settings on the session bus, saying
 only what the desktop's colour scheme is.
 
-Usage: fake_portal.py VALUE [VALUE...]
+Usage: fake_portal.py [--slow SECONDS] VALUE [VALUE...]
 Starts saying the first value (0 no preference, 1 dark, 2 light); each SIGUSR1
 moves to the next value and announces it with SettingChanged, as a portal does
-when the user switches. Prints "ready" once it owns its name."""
+when the user switches. With --slow, Read answers only after SECONDS, as a portal
+that the bus starts on demand at login can. Prints "ready" once it owns its name."""
+import argparse
 import signal
-import sys
 
 import dbus
 import dbus.service
@@ -21,18 +22,28 @@ APPEARANCE = "org.freedesktop.appearance"
 
 
 class Settings(dbus.service.Object):
-    def __init__(self, bus, values):
+    def __init__(self, bus, values, slow_s):
         super().__init__(bus, PATH)
         self.values = values
+        self.slow_ms = int(slow_s * 1000)
 
     def scheme(self, variant_level=0):
         return dbus.UInt32(self.values[0], variant_level=variant_level)
 
-    @dbus.service.method(SETTINGS, in_signature="ss", out_signature="v")
-    def Read(self, namespace, key):
+    @dbus.service.method(SETTINGS, in_signature="ss", out_signature="v", async_callbacks=("reply", "error"))
+    def Read(self, namespace, key, reply, error):
         # Read answers with the value wrapped in one more variant than ReadOne.
-        self.check(namespace, key)
-        return self.scheme(variant_level=2)
+        try:
+            self.check(namespace, key)
+        except dbus.exceptions.DBusException as e:
+            error(e)
+            return
+        value = self.scheme(variant_level=2)
+
+        def answer():
+            reply(value)
+            return GLib.SOURCE_REMOVE
+        GLib.timeout_add(self.slow_ms, answer)
 
     @dbus.service.method(SETTINGS, in_signature="ss", out_signature="v")
     def ReadOne(self, namespace, key):
@@ -62,7 +73,11 @@ class Settings(dbus.service.Object):
 def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    settings = Settings(bus, [int(v) for v in sys.argv[1:]])
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--slow", type=float, default=0)
+    parser.add_argument("values", type=int, nargs="+")
+    args = parser.parse_args()
+    settings = Settings(bus, args.values, args.slow)
     name = dbus.service.BusName(NAME, bus, do_not_queue=True)  # noqa: F841 (held while running)
     loop = GLib.MainLoop()
     GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1, settings.next)

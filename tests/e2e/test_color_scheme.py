@@ -34,6 +34,16 @@ class ColorScheme(harness.DesktopTest):
             wait_until("Lumora to turn light", lambda: self.brightness(desktop, window, "light") > 0.75)
             self.assertEqual(lumora.output(), "")
 
+    def test_a_portal_slow_to_answer_still_sets_the_scheme(self):
+        # At login the bus may start the portal on demand, and it can take seconds to answer.
+        with self.scene() as desktop:
+            desktop.spawn(["/usr/bin/python3", FAKE_PORTAL, "--slow", "4", str(DARK)], "portal")
+            wait_until("the portal", lambda: "ready" in harness.read_text(desktop.log("portal")))
+            lumora = desktop.launch(desktop.home())
+            window = wait_until("the main window", lambda: desktop.main_window(lumora.pid))
+            wait_until("Lumora to turn dark", lambda: self.brightness(desktop, window, "slow-dark") < 0.35)
+            self.assertEqual(lumora.output(), "")
+
     def test_without_a_portal_the_theme_stays(self):
         with self.scene() as desktop:
             lumora = desktop.launch(desktop.home())

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 
 namespace {
@@ -11,8 +12,9 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
-// Long enough for a portal that D-Bus starts on demand, short enough not to hold up a
-// start where something on the bus hangs.
+// How long the start waits for the answer: enough for a running portal, short enough
+// not to hold up a start where something on the bus hangs. A portal that D-Bus starts
+// on demand at login can take longer; its answer is then taken when it comes.
 constexpr int kReadTimeoutMs = 1000;
 
 class PortalColorScheme final : public ColorSchemeSource {
@@ -31,6 +33,8 @@ public:
         const QDBusMessage reply = bus_.call(read, QDBus::Block, kReadTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
             scheme_ = colorSchemeFromPortal(reply.arguments().constFirst());
+        else if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+            readLate(read);
     }
 
     ColorScheme scheme() const override { return scheme_; }
@@ -44,16 +48,34 @@ private slots:
         const QList<QVariant> args = message.arguments();
         if (args.size() != 3 || args[0].toString() != kNamespace || args[1].toString() != kKey)
             return;
-        const ColorScheme scheme = colorSchemeFromPortal(args[2]);
+        changeSeen_ = true;
+        setScheme(colorSchemeFromPortal(args[2]));
+    }
+
+private:
+    void readLate(const QDBusMessage& read)
+    {
+        auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(read), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+            const QDBusMessage reply = finished->reply();
+            finished->deleteLater();
+            // A change announced meanwhile is newer than this answer.
+            if (!changeSeen_ && reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                setScheme(colorSchemeFromPortal(reply.arguments().constFirst()));
+        });
+    }
+
+    void setScheme(ColorScheme scheme)
+    {
         if (scheme == scheme_)
             return;
         scheme_ = scheme;
         emit schemeChanged();
     }
 
-private:
     QDBusConnection bus_;
     ColorScheme scheme_ = ColorScheme::NoPreference;
+    bool changeSeen_ = false;
 };
 
 } // namespace
