@@ -1,10 +1,12 @@
 #include "LumoraApp.h"
 
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdlib>
@@ -32,6 +34,11 @@ Q_IMPORT_QML_PLUGIN(Lumora_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_TrayPanelPlugin)
 
 namespace {
+
+// How long a start in the background waits for a tray before it opens the window,
+// and how often it looks meanwhile.
+constexpr int kTrayWaitMs = 10000;
+constexpr int kTrayPollMs = 250;
 
 // The autostart entry that starts this very binary in the background at login.
 std::unique_ptr<AutostartEntry> userAutostartEntry()
@@ -107,18 +114,41 @@ bool LumoraApp::start(bool background)
     trayLabel_.reset(create(QStringLiteral("TrayLabel.qml")));
     if (!trayLabel_)
         return false;
-    tray_ = std::make_unique<TrayIcon>(trayLabel_.get());
-    connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::openFromTray);
-
     autostart_ = userAutostartEntry();
     trayMenu_ = std::make_unique<TrayMenu>(*autostart_, *alerts_);
     connect(trayMenu_.get(), &TrayMenu::openRequested, this, &LumoraApp::showMainWindow);
     connect(trayMenu_.get(), &TrayMenu::quitRequested, this, &LumoraApp::quit);
-    tray_->setMenu(trayMenu_.get());
+    tray_ = std::make_unique<TrayIcon>(trayLabel_.get(), trayMenu_.get());
+    connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::openFromTray);
 
-    if (!background || !QSystemTrayIcon::isSystemTrayAvailable())
+    if (background)
+        waitForTray();
+    else
         showMainWindow();
     return true;
+}
+
+void LumoraApp::waitForTray()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    // At login the panel that holds the tray often starts after Lumora. On X11 the
+    // icon moves into a tray that comes up later, so the window waits a little for
+    // one; elsewhere Qt sees no tray that was not there at the start.
+    if (platformName() != QLatin1String("xcb")) {
+        showMainWindow();
+        return;
+    }
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll, deadline = QDeadlineTimer(kTrayWaitMs)] {
+        if (QSystemTrayIcon::isSystemTrayAvailable() || mainWindow_->isVisible()) {
+            poll->deleteLater();
+        } else if (deadline.hasExpired()) {
+            poll->deleteLater();
+            showMainWindow();
+        }
+    });
+    poll->start(kTrayPollMs);
 }
 
 QObject* LumoraApp::create(const QString& file)

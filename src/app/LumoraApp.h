@@ -18,7 +18,7 @@ class TrayMenu;
 // tray icon whose click drops the panel and whose right click opens its menu.
 // Closing the main window hides it while a tray is there to bring it back; without
 // a tray, closing it quits. Started with --background (as the autostart entry
-// does), Lumora opens no window where a tray shows it.
+// does), Lumora opens no window where a tray shows it, or comes up soon after.
 class LumoraApp : public QApplication {
     Q_OBJECT
 public:
@@ -37,6 +37,9 @@ protected:
 private:
     LumoraApp(int& argc, char** argv);
     bool start(bool background);
+    // A start in the background: the window opens only when no tray is there to
+    // show the icon, on X11 after a short wait for one.
+    void waitForTray();
     // A click on the tray icon: the panel under the icon, or the dashboard on
     // Wayland, where no window can be placed at the icon.
     void openFromTray();

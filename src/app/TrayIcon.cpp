@@ -3,8 +3,11 @@
 #include <QGuiApplication>
 #include <QQmlProperty>
 
-TrayIcon::TrayIcon(QObject* label, QObject* parent) : QObject(parent), source_(label)
+TrayIcon::TrayIcon(QObject* label, QMenu* menu, QObject* parent) : QObject(parent), source_(label)
 {
+    // Before the icon shows: a StatusNotifierItem names its D-Bus menu when it
+    // registers, and a menu given later never reaches the host.
+    icon_.setContextMenu(menu);
     for (const char* name : {"percent", "color", "glyph", "glyphFamily"})
         QQmlProperty(source_, QString::fromLatin1(name)).connectNotifySignal(this, SLOT(refresh()));
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
@@ -22,11 +25,6 @@ TrayIcon::TrayIcon(QObject* label, QObject* parent) : QObject(parent), source_(l
 QRect TrayIcon::geometry() const
 {
     return icon_.geometry();
-}
-
-void TrayIcon::setMenu(QMenu* menu)
-{
-    icon_.setContextMenu(menu);
 }
 
 void TrayIcon::refresh()

@@ -11,16 +11,14 @@
 
 // The tray icon. It shows what a TrayLabel.qml object says (percentage, health
 // colour, chip glyph), redrawing only when that changes, and reports left clicks;
-// a right click opens its menu.
+// a right click opens `menu`.
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    explicit TrayIcon(QObject* label, QObject* parent = nullptr);
+    TrayIcon(QObject* label, QMenu* menu, QObject* parent = nullptr);
 
     // Where the icon sits on screen; empty where the tray does not say.
     QRect geometry() const;
-    // The menu a right click opens.
-    void setMenu(QMenu* menu);
 
 signals:
     void clicked();

@@ -19,9 +19,9 @@ DBUSMENU = "com.canonical.dbusmenu"
 
 
 class WaylandTray(wayland_desktop.SwayTest):
-    def registered_item(self, desktop):
-        """(bus name, object path) of the first item the watcher took, or None."""
-        with open(desktop.log("fake-watcher")) as f:
+    def registered_item(self, desktop, watcher="fake-watcher"):
+        """(bus name, object path) of the first item the watcher logging to `watcher` took, or None."""
+        with open(desktop.log(watcher)) as f:
             lines = [line.split() for line in f.read().splitlines() if line != "ready"]
         return tuple(lines[0]) if lines else None
 
@@ -67,6 +67,44 @@ class WaylandTray(wayland_desktop.SwayTest):
             # Lumora leaves the bus before it could answer.
             menu.Event(entries["Quit"], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
                        dbus_interface=DBUSMENU, ignore_reply=True)
+            self.assertEqual(lumora.wait(), 0)
+            self.assertEqual(lumora.output(), "")
+
+    def menu_items(self, menu):
+        """The menu's items as {label: (id, properties)}, read as a tray host reads them."""
+        _, (_, _, children) = menu.GetLayout(0, -1, dbus.Array([], signature="s"), dbus_interface=DBUSMENU)
+        return {str(props.get("label", "")): (int(item_id), props)
+                for item_id, props, _ in children if props.get("type") != "separator"}
+
+    def test_the_right_click_menu_reaches_the_host_over_dbusmenu(self):
+        with self.scene() as desktop:
+            desktop.spawn(["/usr/bin/python3", FAKE_WATCHER], "menu-watcher")
+            wait_until("the watcher on the bus", lambda: desktop.bus_has("org.kde.StatusNotifierWatcher"))
+            home = desktop.home()
+            lumora = desktop.launch(home)
+            name, path = wait_until("Lumora's item to register", lambda: self.registered_item(desktop, "menu-watcher"))
+            bus = dbus.bus.BusConnection(desktop.bus)
+            menu_path = bus.get_object(name, path).Get(ITEM, "Menu", dbus_interface=dbus.PROPERTIES_IFACE)
+            menu = bus.get_object(name, menu_path)
+            menu.AboutToShow(0, dbus_interface=DBUSMENU)
+            items = self.menu_items(menu)
+            self.assertEqual(list(items), ["Open Lumora", "Start at Login", "Warn When Memory Runs Low", "Quit"])
+            for label in ("Start at Login", "Warn When Memory Runs Low"):
+                self.assertEqual(items[label][1].get("toggle-type"), "checkmark", label)
+            self.assertEqual(items["Start at Login"][1].get("toggle-state"), 0)
+            self.assertEqual(items["Warn When Memory Runs Low"][1].get("toggle-state"), 1)
+
+            # Chosen in the host's menu, "Start at Login" writes the autostart entry.
+            entry = os.path.join(home.config, "autostart", LUMORA_APP_ID + ".desktop")
+            menu.Event(items["Start at Login"][0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
+                       dbus_interface=DBUSMENU)
+            wait_until("the autostart entry", lambda: os.path.exists(entry))
+            menu.AboutToShow(0, dbus_interface=DBUSMENU)
+            wait_until("the mark on Start at Login",
+                       lambda: self.menu_items(menu)["Start at Login"][1].get("toggle-state") == 1)
+
+            menu.Event(items["Quit"][0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
+                       dbus_interface=DBUSMENU)
             self.assertEqual(lumora.wait(), 0)
             self.assertEqual(lumora.output(), "")
 
