@@ -103,8 +103,10 @@ class WaylandTray(wayland_desktop.SwayTest):
             wait_until("the mark on Start at Login",
                        lambda: self.menu_items(menu)["Start at Login"][1].get("toggle-state") == 1)
 
+            # Lumora may be gone before it could answer: as a host does, ask for no reply.
             menu.Event(items["Quit"][0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
-                       dbus_interface=DBUSMENU)
+                       dbus_interface=DBUSMENU, ignore_reply=True)
+            bus.flush()
             self.assertEqual(lumora.wait(), 0)
             self.assertEqual(lumora.output(), "")
 
