@@ -40,4 +40,8 @@ libqt6svg6, fonts-material-design-icons-iconfont")
 # Wayland sessions run Lumora natively with Qt's Wayland plugin; without it, through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell-extension-appindicator")
+# The package's install takes every rule by its component (none names one, so all are
+# "Unspecified"): its record of the files goes to install_manifest_Unspecified.txt, and
+# the install_manifest.txt that `make uninstall` reads stays the user's own install's.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 include(CPack)
