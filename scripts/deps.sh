@@ -10,7 +10,7 @@ build_pkgs=(
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
   libxcb1-dev libxcb-ewmh-dev libxcb-res0-dev
-  qt6-wayland libwayland-dev wayland-protocols
+  qt6-wayland libwayland-dev wayland-protocols plasma-wayland-protocols
   libqt6svg6
   fonts-material-design-icons-iconfont fonts-dejavu-core
   dpkg-dev file

@@ -50,16 +50,7 @@ class SwayDesktop(harness.Desktop):
         return {k: v for k, v in env.items() if v is not None}
 
     def start(self):
-        self.runtime = tempfile.mkdtemp(prefix="runtime-", dir=self.tmp)
-        os.chmod(self.runtime, 0o700)
-        self.bus = self.answer(["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-daemon")
-        # Debian 12's AT-SPI registry exits without an X display (it watches the
-        # keyboard through X): it alone gets a private one. Nothing else sees it.
-        registry_display = ":" + self.answer(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "64x64x24",
-                                              "-nolisten", "tcp"], "Xvfb")
-        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus-launcher",
-                   extra_env={"DISPLAY": registry_display})
-        wait_until("the accessibility bus", lambda: self.bus_has("org.a11y.Bus"))
+        self.start_session()
         config = os.path.join(self.tmp, "sway.conf")
         with open(config, "w") as f:
             f.write(SWAY_CONFIG)
@@ -70,6 +61,19 @@ class SwayDesktop(harness.Desktop):
         wait_until("sway's output", lambda: self.sway("get_outputs"))
         # AT-SPI calls from this process go to this session.
         os.environ.update(self.env())
+
+    def start_session(self):
+        """The runtime folder, the session bus and the AT-SPI bus a compositor joins."""
+        self.runtime = tempfile.mkdtemp(prefix="runtime-", dir=self.tmp)
+        os.chmod(self.runtime, 0o700)
+        self.bus = self.answer(["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-daemon")
+        # Debian 12's AT-SPI registry exits without an X display (it watches the
+        # keyboard through X): it alone gets a private one. Nothing else sees it.
+        registry_display = ":" + self.answer(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "64x64x24",
+                                              "-nolisten", "tcp"], "Xvfb")
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus-launcher",
+                   extra_env={"DISPLAY": registry_display})
+        wait_until("the accessibility bus", lambda: self.bus_has("org.a11y.Bus"))
 
     def runtime_socket(self, prefix):
         for name in sorted(os.listdir(self.runtime)):
@@ -218,7 +222,7 @@ def staged(stage, entry):
                 shutil.copy(os.path.join(source, name), os.path.join(stage, target))
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LANG": os.environ.get("LANG", "C.UTF-8"),
            "HOME": os.path.join(stage, "home"), "LUMORA_ARTIFACTS": os.path.join(stage, "artifacts")}
-    for variable in ("LUMORA_BIN", "NATIVE_CLIENT", "APP_ACTION"):
+    for variable in ("LUMORA_BIN", "LUMORA_DESKTOP_ENTRY", "NATIVE_CLIENT", "APP_ACTION"):
         if os.environ.get(variable):
             env[variable] = shutil.copy(os.environ[variable], os.path.join(stage, "bin"))
     for root, folders, files in os.walk(stage):

@@ -11,6 +11,7 @@
 #include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcessFd.h"
 #include "platform/linux/processes/ProcWalk.h"
+#include "platform/linux/windows/PlasmaWindows.h"
 #include "platform/linux/windows/SessionBusApps.h"
 #include "platform/linux/windows/WindowNames.h"
 #include "platform/linux/windows/WlrToplevels.h"
@@ -20,9 +21,10 @@
 // where the previous one found nothing:
 //   1. X11 windows (XWayland's too), by _NET_WM_PID;
 //   2. a wlroots compositor's toplevels, by app_id (zwlr_foreign_toplevel_management_v1);
-//   3. the application's own actions on the session bus (GApplication's "quit"),
+//   3. KDE Plasma's windows, by pid (org_kde_plasma_window_management);
+//   4. the application's own actions on the session bus (GApplication's "quit"),
 //      or, for Show, its activation there;
-//   4. for Quit, SIGTERM to the owner.
+//   5. for Quit, SIGTERM to the owner.
 // Force Quit needs no window: SIGKILL through each process's pidfd.
 
 namespace {
@@ -87,6 +89,8 @@ void AppController::quit(const AppUsage& app)
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
     if (closeToplevelsOf(toplevelNamesOf(app, *index), [&] { return entryRunsOnlyInRow(app, *index); }) > 0)
         return;
+    if (closePlasmaWindowsOf(pidsOf(owners)) > 0)
+        return;
     // The bus answers later: the owner is checked again before the signal.
     quitThroughBus(app.entry, pidsOf(owners), [handle = app.app] { ProcessFd::open(handle).signal(SIGTERM); });
 }
@@ -111,6 +115,8 @@ void AppController::show(const AppUsage& app)
         return;
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
     if (activateToplevelOf(toplevelNamesOf(app, *index), [&] { return entryRunsOnlyInRow(app, *index); }))
+        return;
+    if (activatePlasmaWindowOf(pidsOf(owners)))
         return;
     const DesktopEntry* entry = index->byId(app.entry);
     if (entry != nullptr && entry->dbusActivatable)

@@ -6,6 +6,7 @@
 
 #include "platform/linux/processes/ProcessFd.h"
 #include "core/AppController.h"
+#include "support/FakePlasmaCompositor.h"
 #include "support/LiveProcessHandle.h"
 
 namespace {
@@ -105,6 +106,46 @@ TEST(AppController, LeavesLumoraItselfAlone)
     AppController::quit(liveRow(getpid()));
     AppController::forceQuit(liveRow(getpid()));
     SUCCEED() << "still running";
+}
+
+// On KDE Plasma a window says its client's pid: Quit closes the row's windows
+// there, and only those, whichever way the compositor's version names them, and
+// sends no signal; the application decides when to end.
+TEST(AppController, QuitClosesTheRowsPlasmaWindowsByPid)
+{
+    for (const uint32_t version : {12u, 16u}) {
+        Sleeper row, other;
+        const auto pid = [](pid_t p) { return static_cast<uint32_t>(p); };
+        const FakePlasmaCompositor kwin(
+            {{pid(other.pid())}, {pid(row.pid())}, {pid(getpid())}, {0}, {pid(row.pid())}}, version);
+        AppController::quit(row.row());
+        EXPECT_EQ(kwin.requests(), (std::vector<FakePlasmaCompositor::Request>{{1, "close"}, {4, "close"}}))
+            << "version " << version;
+        kill(row.pid(), SIGINT);
+        EXPECT_EQ(row.endingSignal(), SIGINT) << "version " << version;
+    }
+}
+
+// Where the compositor lists no window of the row, Quit goes on to the signal.
+TEST(AppController, QuitSignalsARowWithoutPlasmaWindows)
+{
+    Sleeper row, other;
+    const FakePlasmaCompositor kwin({{static_cast<uint32_t>(other.pid())}, {static_cast<uint32_t>(getpid())}}, 16);
+    AppController::quit(row.row());
+    EXPECT_TRUE(kwin.requests().empty());
+    EXPECT_EQ(row.endingSignal(), SIGTERM);
+}
+
+TEST(AppController, ShowActivatesTheRowsActivePlasmaWindow)
+{
+    Sleeper row;
+    const auto pid = static_cast<uint32_t>(row.pid());
+    const FakePlasmaCompositor kwin({{pid}, {static_cast<uint32_t>(getpid()), true}, {pid, true}, {pid}}, 16);
+    AppController::show(row.row());
+    const uint32_t active = ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE;
+    const uint32_t minimized = ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_MINIMIZED;
+    EXPECT_EQ(kwin.requests(),
+              (std::vector<FakePlasmaCompositor::Request>{{2, "set_state", active | minimized, active}}));
 }
 
 TEST(ProcessFd, OpensOnlyTheProcessTheHandleNames)
