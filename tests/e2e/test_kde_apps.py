@@ -27,9 +27,10 @@ class KwinDesktop(wayland_desktop.SwayDesktop):
     def start(self):
         self.start_session()
         self.session_home = self.home()
+        # As installed where the binary is: Exec and TryExec name it by its path.
         with open(os.environ["LUMORA_DESKTOP_ENTRY"]) as f:
-            entry = "".join("Exec=%s\n" % os.path.realpath(harness.LUMORA_BIN) if line.startswith("Exec=") else line
-                            for line in f)
+            entry = "".join(line.split("=")[0] + "=%s\n" % os.path.realpath(harness.LUMORA_BIN)
+                            if line.startswith(("Exec=", "TryExec=")) else line for line in f)
         self.session_home.add_application(LUMORA_APP_ID + ".desktop", entry)
         env = dict(os.environ, **self.env(), **self.session_home.env())
         subprocess.run(["kbuildsycoca5"], env=env, capture_output=True, timeout=DEADLINE_S, check=True)
