@@ -12,8 +12,8 @@
 #   RSS, PSS   = VmRSS from /proc/<pid>/status and Pss from /proc/<pid>/smaps_rollup
 #                at the end of the window (PSS shares each library page among the
 #                processes that map it);
-#   wake-ups/s = voluntary context switches summed over /proc/<pid>/task/*/status
-#                (each one is a sleep that a wake-up ended).
+#   wake-ups/s = voluntary context switches over the window, summed over the threads
+#                alive at its end (each one is a sleep that a wake-up ended).
 # Then the launch to the main window's first frame, and the goals checked.
 # Usage: bench/idle_cost.sh LUMORA_BINARY   (SETTLE_S and WINDOW_S override 10 and 60)
 set -euo pipefail
@@ -37,7 +37,8 @@ started=()
 cleanup() {
   local pid
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  tmux -L lumora-bench kill-server 2>/dev/null || true
+  local server
+  for server in htop top; do tmux -L "lumora-bench-$server" kill-server 2>/dev/null || true; done
   rm -rf "$home"
 }
 trap cleanup EXIT
@@ -45,8 +46,18 @@ trap cleanup EXIT
 cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 pss_kib() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
-# Threads may end while they are read: what cannot be read counts nothing.
-sleeps() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches:/ { s += $2 } END { print s + 0 }'; }
+# "tid count" per thread; a thread may end while it is read, and then counts nothing.
+sleeps() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    awk -v tid="${task##*/}" '/^voluntary_ctxt_switches:/ { print tid, $2 }' "$task/status" 2>/dev/null || true
+  done
+}
+# Sleeps over the window of the threads alive at its end (a thread started within
+# it counts from zero); BEFORE and AFTER are outputs of sleeps.
+sleeps_between() {
+  awk 'NR == FNR { before[$1] = $2; next } { s += $2 - before[$1] } END { print s + 0 }' <(echo "$1") <(echo "$2")
+}
 
 # measure PID → "cpu_percent rss_mib pss_mib wakeups_per_s"
 measure() {
@@ -56,7 +67,7 @@ measure() {
   sleep "$window"
   cpu1=$(cpu_ticks "$pid"); sw1=$(sleeps "$pid")
   awk -v t="$((cpu1 - cpu0))" -v hz="$ticks_per_s" -v w="$window" -v rss="$(rss_kib "$pid")" -v pss="$(pss_kib "$pid")" \
-    -v s="$((sw1 - sw0))" 'BEGIN { printf "%.3f %.1f %.1f %.2f\n", t / hz / w * 100, rss / 1024, pss / 1024, s / w }'
+    -v s="$(sleeps_between "$sw0" "$sw1")" 'BEGIN { printf "%.3f %.1f %.1f %.2f\n", t / hz / w * 100, rss / 1024, pss / 1024, s / w }'
 }
 
 wait_for_window() {  # TITLE
@@ -100,10 +111,10 @@ measure_system_monitor() {  # KEY
 measure_in_tmux() {  # KEY COMMAND...
   local key=$1 pid; shift
   echo "== $* in tmux"
-  tmux -L lumora-bench new-session -d -x 200 -y 50 "exec $*"
-  pid=$(tmux -L lumora-bench list-panes -F '#{pane_pid}')
+  tmux -L "lumora-bench-$key" new-session -d -x 200 -y 50 "exec $*"
+  pid=$(tmux -L "lumora-bench-$key" list-panes -F '#{pane_pid}')
   read -r cpu[$key] rss[$key] pss[$key] wake[$key] < <(measure "$pid")
-  tmux -L lumora-bench kill-server
+  tmux -L "lumora-bench-$key" kill-server
 }
 
 # Accessibility off: Qt is not asked for it, GTK loads no bridge.
