@@ -3,13 +3,15 @@
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPixmapCache>
 #include <QQmlComponent>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTimer>
+#include <QSystemTrayIcon>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdlib>
+#include <malloc.h>
 
 #include "AppId.h"
 #include "CommandLine.h"
@@ -29,6 +31,7 @@
 #include "platform/linux/processes/ProcessFd.h"
 #include "ui/shared/AppIconProvider.h"
 
+Q_IMPORT_QML_PLUGIN(Lumora_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_TrayPanelPlugin)
@@ -105,20 +108,22 @@ bool LumoraApp::start(bool background)
     engine_->addImportPath(QStringLiteral("qrc:/"));
     engine_->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
 
-    mainWindow_.reset(qobject_cast<QQuickWindow*>(create(QStringLiteral("Main.qml"))));
+    mainWindow_.reset(createWindow(QStringLiteral("qrc:/Lumora/Dashboard/DashboardWindow.qml"), {}));
     if (!mainWindow_)
         return false;
     mainWindow_->installEventFilter(this);
     connect(mainWindow_.get(), &QWindow::visibilityChanged, this, &LumoraApp::updateAppsWatched);
+    connect(mainWindow_.get(), &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            releaseHiddenViews();
+    });
+    connect(&panelRequests_, &PanelRequests::openMainWindowRequested, this, &LumoraApp::showMainWindow);
 
-    trayLabel_.reset(create(QStringLiteral("TrayLabel.qml")));
-    if (!trayLabel_)
-        return false;
     autostart_ = userAutostartEntry();
     trayMenu_ = std::make_unique<TrayMenu>(*autostart_, *alerts_);
     connect(trayMenu_.get(), &TrayMenu::openRequested, this, &LumoraApp::showMainWindow);
     connect(trayMenu_.get(), &TrayMenu::quitRequested, this, &LumoraApp::quit);
-    tray_ = std::make_unique<TrayIcon>(trayLabel_.get(), trayMenu_.get());
+    tray_ = std::make_unique<TrayIcon>(*model_, trayMenu_.get());
     connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::openFromTray);
 
     if (background)
@@ -151,10 +156,24 @@ void LumoraApp::waitForTray()
     poll->start(kTrayPollMs);
 }
 
-QObject* LumoraApp::create(const QString& file)
+QQuickWindow* LumoraApp::createWindow(const QString& url, QVariantMap properties)
 {
-    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/Lumora/App/") + file));
-    return component.createWithInitialProperties({{QStringLiteral("appModel"), QVariant::fromValue(model_.get())}});
+    properties.insert(QStringLiteral("model"), QVariant::fromValue(model_.get()));
+    QQmlComponent component(engine_.get(), QUrl(url));
+    return qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties));
+}
+
+void LumoraApp::releaseHiddenViews()
+{
+    // After the views' deferred deletion has run.
+    QTimer::singleShot(0, this, [this] {
+        sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        engine_->collectGarbage();
+        engine_->trimComponentCache();
+        mainWindow_->releaseResources();
+        QPixmapCache::clear();
+        malloc_trim(0);
+    });
 }
 
 bool LumoraApp::eventFilter(QObject* watched, QEvent* event)
@@ -190,21 +209,25 @@ void LumoraApp::openFromTray()
 
 void LumoraApp::togglePanel()
 {
-    if (!panel_) {
-        panel_.reset(qobject_cast<QQuickWindow*>(create(QStringLiteral("TrayPanel.qml"))));
-        if (!panel_)
-            return;
-        connect(panel_.get(), SIGNAL(openMainWindowRequested()), this, SLOT(showMainWindow()));
-        connect(panel_.get(), SIGNAL(quitRequested()), this, SLOT(quit()));
-        // Its content can grow or shrink while it is open (apps come and go).
-        connect(panel_.get(), &QWindow::widthChanged, this, &LumoraApp::placePanel);
-        connect(panel_.get(), &QWindow::heightChanged, this, &LumoraApp::placePanel);
-        connect(panel_.get(), &QWindow::visibilityChanged, this, &LumoraApp::updateAppsWatched);
-    }
-    if (panel_->isVisible()) {
+    if (panel_) {
         panel_->hide();
         return;
     }
+    panel_.reset(createWindow(QStringLiteral("qrc:/Lumora/App/TrayPanel.qml"),
+                              {{QStringLiteral("requests"), QVariant::fromValue(&panelRequests_)}}));
+    if (!panel_)
+        return;
+    // Its content can grow or shrink while it is open (apps come and go).
+    connect(panel_.get(), &QWindow::widthChanged, this, &LumoraApp::placePanel);
+    connect(panel_.get(), &QWindow::heightChanged, this, &LumoraApp::placePanel);
+    connect(panel_.get(), &QWindow::visibilityChanged, this, &LumoraApp::updateAppsWatched);
+    // Hidden, the panel goes, views and all; the next click makes a new one.
+    connect(panel_.get(), &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible && panel_) {
+            panel_.release()->deleteLater();
+            releaseHiddenViews();
+        }
+    });
     panelAnchor_ = tray_->geometry();
     if (panelAnchor_.isEmpty())
         panelAnchor_ = QRect(QCursor::pos(), QSize(1, 1));

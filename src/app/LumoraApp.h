@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "PanelRequests.h"
 #include "model/AppModel.h"
 
 class MemoryAlerts;
@@ -50,7 +51,9 @@ private:
     void updateAppsWatched();
     // Lays the palette for the desktop's light or dark choice over its theme.
     void followColorScheme();
-    QObject* create(const QString& file);
+    // A window hidden: its views are gone, so hand their memory back.
+    void releaseHiddenViews();
+    QQuickWindow* createWindow(const QString& url, QVariantMap properties);
 
     std::unique_ptr<ColorSchemeSource> colorScheme_;
     std::unique_ptr<AppModel> model_;
@@ -59,8 +62,8 @@ private:
     std::unique_ptr<QQuickWindow> mainWindow_;
     std::unique_ptr<QQuickWindow> panel_;
     QRect panelAnchor_;
-    std::unique_ptr<QObject> trayLabel_;
     std::unique_ptr<AutostartEntry> autostart_;
     std::unique_ptr<TrayMenu> trayMenu_;
+    PanelRequests panelRequests_;
     std::unique_ptr<TrayIcon> tray_;
 };

@@ -1,15 +1,17 @@
 #include "TrayIcon.h"
 
 #include <QGuiApplication>
-#include <QQmlProperty>
 
-TrayIcon::TrayIcon(QObject* label, QMenu* menu, QObject* parent) : QObject(parent), source_(label)
+#include "model/AppModel.h"
+#include "ui/shared/HealthColors.h"
+#include "ui/shared/Symbols.h"
+
+TrayIcon::TrayIcon(const AppModel& model, QMenu* menu, QObject* parent) : QObject(parent), model_(model)
 {
     // Before the icon shows: a StatusNotifierItem names its D-Bus menu when it
     // registers, and a menu given later never reaches the host.
     icon_.setContextMenu(menu);
-    for (const char* name : {"percent", "color", "glyph", "glyphFamily"})
-        QQmlProperty(source_, QString::fromLatin1(name)).connectNotifySignal(this, SLOT(refresh()));
+    connect(&model_, &AppModel::snapChanged, this, &TrayIcon::refresh);
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             emit clicked();
@@ -29,15 +31,16 @@ QRect TrayIcon::geometry() const
 
 void TrayIcon::refresh()
 {
-    const TrayLabel label{
-        source_->property("percent").toLongLong(),
-        source_->property("color").value<QColor>(),
-        source_->property("glyph").toString(),
-        source_->property("glyphFamily").toString(),
+    const MemorySnapshot& reading = model_.snap().reading();
+    const TrayIconArt art{
+        reading.usedPercentRounded(),
+        healthColor(reading.health()),
+        symbolLigature(QStringLiteral("memorychip")),
+        symbolFontFamily(),
     };
-    if (label == shown_)
+    if (art == shown_)
         return;
-    shown_ = label;
-    icon_.setIcon(trayIcon(label));
-    icon_.setToolTip(tr("Lumora — %1% memory used").arg(label.percent));
+    shown_ = art;
+    icon_.setIcon(trayIcon(art));
+    icon_.setToolTip(tr("Lumora — %1% memory used").arg(art.percent));
 }

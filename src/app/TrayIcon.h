@@ -9,13 +9,15 @@
 
 #include "TrayIconArt.h"
 
-// The tray icon. It shows what a TrayLabel.qml object says (percentage, health
-// colour, chip glyph), redrawing only when that changes, and reports left clicks;
-// a right click opens `menu`.
+class AppModel;
+
+// The tray icon. It paints the model's used percentage in its health colour
+// beside the memory-chip symbol, afresh only when that changes, and reports left
+// clicks; a right click opens `menu`.
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    TrayIcon(QObject* label, QMenu* menu, QObject* parent = nullptr);
+    TrayIcon(const AppModel& model, QMenu* menu, QObject* parent = nullptr);
 
     // Where the icon sits on screen; empty where the tray does not say.
     QRect geometry() const;
@@ -23,11 +25,10 @@ public:
 signals:
     void clicked();
 
-private slots:
+private:
     void refresh();
 
-private:
-    QObject* source_;
-    std::optional<TrayLabel> shown_;
+    const AppModel& model_;
+    std::optional<TrayIconArt> shown_;
     QSystemTrayIcon icon_;
 };

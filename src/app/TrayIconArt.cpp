@@ -30,17 +30,17 @@ void drawPlainChip(QPainter& p, const QRectF& box, const QColor& color)
     }
 }
 
-void drawGlyph(QPainter& p, const QRectF& box, const TrayLabel& label)
+void drawGlyph(QPainter& p, const QRectF& box, const TrayIconArt& art)
 {
-    if (label.glyphFamily.isEmpty()) {
-        drawPlainChip(p, box, label.color);
+    if (art.glyphFamily.isEmpty()) {
+        drawPlainChip(p, box, art.color);
         return;
     }
-    QFont font(label.glyphFamily);
+    QFont font(art.glyphFamily);
     font.setPixelSize(qRound(box.height() * 13.0 / 12.0));
     p.setFont(font);
-    p.setPen(label.color);
-    p.drawText(box, Qt::AlignCenter, label.glyph);
+    p.setPen(art.color);
+    p.drawText(box, Qt::AlignCenter, art.glyph);
 }
 
 // The number on the box's bottom edge, at most the box's height tall and as large
@@ -71,7 +71,7 @@ void drawPercent(QPainter& p, const QRectF& box, qint64 percent)
     p.drawText(QPointF(left + numberWidth, box.bottom()), sign);
 }
 
-void paintLabel(QPainter& p, const QRect& rect, const TrayLabel& label)
+void paintArt(QPainter& p, const QRect& rect, const TrayIconArt& art)
 {
     const qreal side = qMin(rect.width(), rect.height());
     const qreal u = side / design;
@@ -82,18 +82,18 @@ void paintLabel(QPainter& p, const QRect& rect, const TrayLabel& label)
     p.setPen(Qt::NoPen);
     p.setBrush(tile);
     p.drawRoundedRect(square, 4 * u, 4 * u);
-    drawGlyph(p, QRectF(square.left(), square.top(), side, 12 * u), label);
-    drawPercent(p, QRectF(square.left() + u, square.top() + 10 * u, side - 2 * u, 10 * u), label.percent);
+    drawGlyph(p, QRectF(square.left(), square.top(), side, 12 * u), art);
+    drawPercent(p, QRectF(square.left() + u, square.top() + 10 * u, side - 2 * u, 10 * u), art.percent);
     p.restore();
 }
 
 class TrayIconEngine : public QIconEngine {
 public:
-    explicit TrayIconEngine(const TrayLabel& label) : label_(label) {}
+    explicit TrayIconEngine(const TrayIconArt& art) : art_(art) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        paintLabel(*painter, rect, label_);
+        paintArt(*painter, rect, art_);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -111,15 +111,15 @@ public:
         return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
     }
 
-    QIconEngine* clone() const override { return new TrayIconEngine(label_); }
+    QIconEngine* clone() const override { return new TrayIconEngine(art_); }
 
 private:
-    TrayLabel label_;
+    TrayIconArt art_;
 };
 
 } // namespace
 
-QIcon trayIcon(const TrayLabel& label)
+QIcon trayIcon(const TrayIconArt& art)
 {
-    return QIcon(new TrayIconEngine(label));
+    return QIcon(new TrayIconEngine(art));
 }

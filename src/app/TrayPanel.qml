@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Lumora.Model
 import Lumora.TrayPanel
 import Lumora.Shared as Shared
 
 // The frameless panel the tray icon drops; it goes away when it loses the focus.
+// The application makes it afresh each time it opens and releases it once hidden.
 Window {
     id: panel
-    required property var appModel
-    signal openMainWindowRequested()
-    signal quitRequested()
+    required property AppModel model
+    required property PanelRequests requests
 
     flags: Qt.Tool | Qt.FramelessWindowHint
     width: view.implicitWidth
@@ -24,18 +26,12 @@ Window {
         onTriggered: if (!panel.active) panel.hide()
     }
 
-    Shared.ModelGate {
-        id: gate
-        source: panel.appModel
-        seen: panel.visible
-    }
-
     MenuBarView {
         id: view
         anchors.fill: parent
-        model: gate.model
-        onOpenMainWindowRequested: panel.openMainWindowRequested()
-        onQuitRequested: panel.quitRequested()
+        model: panel.model
+        onOpenMainWindowRequested: panel.requests.openMainWindow()
+        onQuitRequested: Qt.quit()
     }
 
     Shortcut {

@@ -38,20 +38,6 @@ void dropOlderThan(QList<Sample>& samples, double cutoff)
     samples.removeIf([cutoff](const Sample& sample) { return sample.date < cutoff; });
 }
 
-QVariantMap sampleValue(const Sample& sample)
-{
-    return {{QStringLiteral("date"), sample.date}, {QStringLiteral("usedPct"), sample.usedPct}};
-}
-
-QVariantList samplesValue(const QList<Sample>& samples)
-{
-    QVariantList list;
-    list.reserve(samples.size());
-    for (const Sample& sample : samples)
-        list.append(sampleValue(sample));
-    return list;
-}
-
 }  // namespace
 
 AppModel::AppModel(QObject* parent) : AppModel(ModelServices{}, parent) {}
@@ -71,59 +57,20 @@ AppModel::AppModel(ModelServices services, QObject* parent)
     timer_.start();
 }
 
-QVariantMap AppModel::snap() const
-{
-    return {
-        {QStringLiteral("total"), qint64(snap_.total)},
-        {QStringLiteral("app"), qint64(snap_.app)},
-        {QStringLiteral("wired"), qint64(snap_.wired)},
-        {QStringLiteral("compressed"), qint64(snap_.compressed)},
-        {QStringLiteral("cached"), qint64(snap_.cached)},
-        {QStringLiteral("swapUsed"), qint64(snap_.swapUsed)},
-        {QStringLiteral("pressureLevel"), qint64(snap_.pressureLevel)},
-        {QStringLiteral("health"), QString::fromLatin1(healthName(snap_.health()))},
-        {QStringLiteral("usedBytes"), qint64(snap_.usedBytes())},
-        {QStringLiteral("usedPct"), snap_.usedPercent()},
-        {QStringLiteral("percent"), qint64(snap_.usedPercentRounded())},
-        {QStringLiteral("freeBytes"), qint64(snap_.freeBytes())},
-    };
-}
-
-QVariantList AppModel::live() const
-{
-    return samplesValue(live_);
-}
-
-QVariantList AppModel::minutes() const
-{
-    return samplesValue(minutes_);
-}
-
-QVariantList AppModel::apps() const
+QList<AppEntry> AppModel::apps() const
 {
     const qint64 ownPid = QCoreApplication::applicationPid();
-    QVariantList list;
+    QList<AppEntry> list;
     list.reserve(qsizetype(apps_.size()));
     for (const AppUsage& app : apps_) {
-        list.append(QVariantMap{
-            {QStringLiteral("id"), app.id},
-            {QStringLiteral("name"), QString::fromStdString(app.name)},
-            {QStringLiteral("icon"), QString::fromStdString(app.icon)},
-            {QStringLiteral("bytes"), qint64(app.bytes)},
-            {QStringLiteral("processCount"), qint64(app.processCount)},
-            {QStringLiteral("isSelf"), app.id == ownPid},
+        list.append(AppEntry{
+            .id = app.id,
+            .name = QString::fromStdString(app.name),
+            .icon = QString::fromStdString(app.icon),
+            .bytes = double(app.bytes),
+            .processCount = int(app.processCount),
+            .isSelf = app.id == ownPid,
         });
-    }
-    return list;
-}
-
-QVariantList AppModel::cleanups() const
-{
-    QVariantList list;
-    list.reserve(cleanups_.size());
-    for (const Cleanup& cleanup : cleanups_) {
-        list.append(QVariantMap{{QStringLiteral("date"), cleanup.date},
-                                {QStringLiteral("freed"), qint64(cleanup.freed)}});
     }
     return list;
 }
@@ -133,14 +80,14 @@ QVariant AppModel::lastFreed() const
     return lastFreed_ ? QVariant(qint64(*lastFreed_)) : QVariant();
 }
 
-qint64 AppModel::totalFreed() const
+double AppModel::totalFreed() const
 {
-    return ::totalFreed(cleanups_);
+    return double(::totalFreed(cleanups_));
 }
 
-qint64 AppModel::bestCleanup() const
+double AppModel::bestCleanup() const
 {
-    return ::bestCleanup(cleanups_);
+    return double(::bestCleanup(cleanups_));
 }
 
 double AppModel::now() const

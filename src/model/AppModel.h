@@ -5,15 +5,18 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <optional>
 #include <vector>
 
+#include "model/AppEntry.h"
 #include "model/Cleanup.h"
 #include "model/DetachedTasks.h"
 #include "model/ModelServices.h"
 #include "model/Sample.h"
 #include "model/SettingsStore.h"
+#include "model/Snapshot.h"
 #include "core/AppUsage.h"
 #include "core/MemorySnapshot.h"
 
@@ -22,31 +25,33 @@
 // written there. Construction runs the first tick and starts the 2-second timer.
 class AppModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap snap READ snap NOTIFY snapChanged)
-    Q_PROPERTY(QVariantList live READ live NOTIFY liveChanged)
-    Q_PROPERTY(QVariantList minutes READ minutes NOTIFY minutesChanged)
-    Q_PROPERTY(QVariantList apps READ apps NOTIFY appsChanged)
-    Q_PROPERTY(QVariantList cleanups READ cleanups NOTIFY cleanupsChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("The application owns the one model; views receive it.")
+    Q_PROPERTY(Snapshot snap READ snap NOTIFY snapChanged)
+    Q_PROPERTY(QList<Sample> live READ live NOTIFY liveChanged)
+    Q_PROPERTY(QList<Sample> minutes READ minutes NOTIFY minutesChanged)
+    Q_PROPERTY(QList<AppEntry> apps READ apps NOTIFY appsChanged)
+    Q_PROPERTY(QList<Cleanup> cleanups READ cleanups NOTIFY cleanupsChanged)
     Q_PROPERTY(bool isCleaning READ isCleaning NOTIFY isCleaningChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QVariant lastFreed READ lastFreed NOTIFY lastFreedChanged)
-    Q_PROPERTY(qint64 totalFreed READ totalFreed NOTIFY cleanupsChanged)
-    Q_PROPERTY(qint64 bestCleanup READ bestCleanup NOTIFY cleanupsChanged)
+    Q_PROPERTY(double totalFreed READ totalFreed NOTIFY cleanupsChanged)
+    Q_PROPERTY(double bestCleanup READ bestCleanup NOTIFY cleanupsChanged)
 
 public:
     explicit AppModel(QObject* parent = nullptr);
     explicit AppModel(ModelServices services, QObject* parent = nullptr);
 
-    QVariantMap snap() const;
-    QVariantList live() const;
-    QVariantList minutes() const;
-    QVariantList apps() const;
-    QVariantList cleanups() const;
+    Snapshot snap() const { return Snapshot(snap_); }
+    QList<Sample> live() const { return live_; }
+    QList<Sample> minutes() const { return minutes_; }
+    QList<AppEntry> apps() const;
+    QList<Cleanup> cleanups() const { return cleanups_; }
     bool isCleaning() const { return isCleaning_; }
     double progress() const { return progress_; }
     QVariant lastFreed() const;  // invalid (undefined in QML) when absent
-    qint64 totalFreed() const;
-    qint64 bestCleanup() const;
+    double totalFreed() const;  // bytes, as a QML number
+    double bestCleanup() const;
 
     // Frees memory in the background; ignored while a clean-up runs.
     Q_INVOKABLE void clean();

@@ -1,12 +1,21 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <cstdint>
 
 // One completed clean-up. `date` is wall-clock seconds since 2001-01-01T00:00:00Z.
 struct Cleanup {
+    Q_GADGET
+    QML_VALUE_TYPE(cleanup)
+    Q_PROPERTY(double date MEMBER date CONSTANT)
+    Q_PROPERTY(double freed READ freedBytes CONSTANT)
+
+public:
     double date = 0;
     int64_t freed = 0;  // bytes
+    double freedBytes() const { return double(freed); }  // as a QML number
     bool operator==(const Cleanup&) const = default;
 };
 

@@ -2,6 +2,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+Q_IMPORT_QML_PLUGIN(Lumora_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_SharedPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_TrayPanelPlugin)

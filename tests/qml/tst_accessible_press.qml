@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Lumora.Shared as Shared
 import Lumora.Dashboard
+import Lumora.Testing
 
 // A screen reader presses a control through its accessible press action, not with
 // the pointer: every pressable control must then act as a click does, and a
@@ -14,15 +15,15 @@ TestCase {
     height: 300
     visible: true
 
-    FakeModel { id: fake }
+    ModelFixture { id: fake }
 
     Component {
         id: rowComponent
-        Shared.AppRow { width: 360; model: fake }
+        Shared.AppRow { width: 360; model: fake.model }
     }
     Component {
         id: cleanComponent
-        Shared.CleanButton { model: fake }
+        Shared.CleanButton { model: fake.model }
     }
     Component {
         id: linkComponent
@@ -49,17 +50,14 @@ TestCase {
         return item
     }
 
+    // A row for Editor (id 11), or for Lumora itself.
     function appRow(isSelf) {
-        return make(rowComponent, { usage: { id: 11, name: "Editor", icon: "", bytes: 1 << 30, processCount: 1,
-                                             isSelf: isSelf } })
+        fake.listApps([{ id: isSelf ? fake.ownId : 11, name: "Editor", icon: "", bytes: 1 << 30, processCount: 1 }])
+        return make(rowComponent, { usage: fake.model.apps[0] })
     }
 
     function init() {
-        fake.isCleaning = false
-        fake.cleanCalls = 0
-        fake.quitCalls = []
-        fake.forceQuitCalls = []
-        fake.showCalls = []
+        fake.restart()
     }
 
     // Each case makes a control and says where its effect shows: [control, effect].
@@ -89,7 +87,8 @@ TestCase {
         ]
     }
     function test_pressActsAsAClick(data) {
-        fake.isCleaning = data.cleaning ?? false
+        if (data.cleaning)
+            fake.startCleaning()
         const [control, effect] = data.make()
         verify(control)
         control.Accessible.pressAction()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Lumora.Shared as Shared
+import Lumora.Testing
 
 TestCase {
     id: testCase
@@ -12,19 +13,21 @@ TestCase {
 
     readonly property real mib: 1048576
 
-    FakeModel { id: fake }
+    ModelFixture { id: fake }
     Text { id: literal; visible: false; textFormat: Text.PlainText }
 
     Component {
         id: rowComponent
-        Shared.AppRow { width: 360; model: fake }
+        Shared.AppRow { width: 360; model: fake.model }
     }
 
-    function entry(id, name, bytes, isSelf) {
-        return { id: id, name: name, icon: "", bytes: bytes, processCount: 1, isSelf: isSelf ?? false }
+    function entry(id, name, bytes) {
+        return { id: id, name: name, icon: "", bytes: bytes, processCount: 1 }
     }
 
-    function makeRow(usage) {
+    // A row for the model's entry with this id.
+    function makeRow(id) {
+        const usage = Array.from(fake.model.apps).find(app => app.id === id)
         const row = createTemporaryObject(rowComponent, testCase, { usage: usage, x: 20, y: 20 })
         verify(row)
         waitForRendering(row)
@@ -32,22 +35,20 @@ TestCase {
     }
 
     function init() {
-        fake.apps = [entry(11, "Editor", 1536 * mib), entry(22, "Player", 10 * mib),
-                     entry(33, "Lumora", 100 * mib, true)]
-        fake.quitCalls = []
-        fake.forceQuitCalls = []
-        fake.showCalls = []
+        fake.restart()
+        fake.listApps([entry(11, "Editor", 1536 * mib), entry(fake.ownId, "Lumora", 100 * mib),
+                       entry(22, "Player", 10 * mib)])
         mouseMove(testCase, 390, 190)
     }
 
     function test_barFill_data() {
         return [
-            { tag: "heaviest app spans the track", index: 0, full: true },
-            { tag: "a tiny share is raised to 4 points", index: 1, full: false, width: 4 }
+            { tag: "heaviest app spans the track", id: 11, full: true },
+            { tag: "a tiny share is raised to 4 points", id: 22, full: false, width: 4 }
         ]
     }
     function test_barFill(data) {
-        const row = makeRow(fake.apps[data.index])
+        const row = makeRow(data.id)
         const bar = findChild(row, "bar")
         const fill = findChild(row, "barFill")
         verify(bar.width > 100)
@@ -55,10 +56,10 @@ TestCase {
     }
 
     function test_barFollowsTheHeaviestApp() {
-        const row = makeRow(fake.apps[0])
+        const row = makeRow(11)
         const bar = findChild(row, "bar")
         const fill = findChild(row, "barFill")
-        fake.apps = [entry(44, "Browser", 3072 * mib), entry(11, "Editor", 1536 * mib)]
+        fake.listApps([entry(44, "Browser", 3072 * mib), entry(11, "Editor", 1536 * mib)])
         fuzzyCompare(fill.width, bar.width / 2, 0.001)
     }
 
@@ -83,7 +84,8 @@ TestCase {
     }
     function test_oddNameShownAsTyped(data) {
         failOnWarning(/.*/)
-        const row = makeRow(entry(11, data.name, 1536 * mib))
+        fake.listApps([entry(11, data.name, 1536 * mib)])
+        const row = makeRow(11)
 
         const name = findChild(row, "nameText")
         compare(name.text, data.name)
@@ -129,7 +131,7 @@ TestCase {
         ]
     }
     function test_quitButtonBrightensAnywhereOverTheRow(data) {
-        const row = makeRow(fake.apps[0])
+        const row = makeRow(11)
         const button = findChild(row, "quitButton")
         compare(row.hovering, false)
         compare(button.opacity, 0.55)
@@ -153,12 +155,13 @@ TestCase {
         ]
     }
     function test_quitHelpNamesTheAppAndItsSize(data) {
-        const row = makeRow(entry(11, data.name, 1536 * mib))
+        fake.listApps([entry(11, data.name, 1536 * mib)])
+        const row = makeRow(11)
         compare(row.quitHelp, data.help)
     }
 
     function test_quitButtonQuitsThatApp() {
-        const row = makeRow(fake.apps[0])
+        const row = makeRow(11)
         const button = findChild(row, "quitButton")
         compare(button.Accessible.name, "Quit Editor")
         mouseClick(button)
@@ -173,7 +176,7 @@ TestCase {
         ]
     }
     function test_contextMenuActsOnThatApp(data) {
-        const row = makeRow(fake.apps[1])
+        const row = makeRow(22)
         mouseClick(row, 60, 12, Qt.RightButton)
         const menu = row.contextMenu
         tryCompare(menu, "opened", true)
@@ -187,7 +190,7 @@ TestCase {
     }
 
     function test_ownRowOffersNoWayToQuitLumora() {
-        const row = makeRow(fake.apps[2])
+        const row = makeRow(fake.ownId)
         const button = findChild(row, "quitButton")
         compare(button.opacity, 0)
         compare(button.enabled, false)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Lumora.Dashboard
+import Lumora.Testing
 
 TestCase {
     id: testCase
@@ -10,24 +11,23 @@ TestCase {
     height: 900
     visible: true
 
-    FakeModel { id: fake }
+    ModelFixture { id: fake }
 
     Component {
         id: cardComponent
-        AppsCard { width: 600; model: fake }
+        AppsCard { width: 600; model: fake.model }
     }
 
     // n applications, heaviest first, ids 1…n.
     function apps(n) {
         const list = []
         for (let i = 1; i <= n; ++i)
-            list.push({ id: i, name: "App " + i, icon: "", bytes: (100 - i) * 1048576,
-                        processCount: 1, isSelf: false })
+            list.push({ id: i, name: "App " + i, icon: "", bytes: (100 - i) * 1048576, processCount: 1 })
         return list
     }
 
     function makeCard(n) {
-        fake.apps = apps(n)
+        fake.listApps(apps(n))
         const card = createTemporaryObject(cardComponent, testCase)
         verify(card)
         return card
@@ -63,7 +63,7 @@ TestCase {
         compare(shownIds(card), [])
         compare(buttonText(card), "")
 
-        fake.apps = apps(3)
+        fake.listApps(apps(3))
         verify(!findChild(card, "placeholder").visible)
         compare(shownIds(card), [1, 2, 3])
     }
@@ -101,11 +101,11 @@ TestCase {
         pressButton(card)
         compare(shownIds(card), range(9))
 
-        fake.apps = apps(5)
+        fake.listApps(apps(5))
         compare(shownIds(card), range(5))
         compare(buttonText(card), "")
 
-        fake.apps = apps(9)
+        fake.listApps(apps(9))
         compare(shownIds(card), range(9))
         compare(buttonText(card), "Show fewer")
     }
@@ -119,12 +119,12 @@ TestCase {
         tryCompare(third, "hovering", true)
 
         // A fresh list: app 3 has grown to the top, app 2 is gone, app 8 is new.
-        fake.apps = [
-            { id: 3, name: "App 3", icon: "", bytes: 500 * 1048576, processCount: 2, isSelf: false },
-            { id: 1, name: "App 1", icon: "", bytes: 99 * 1048576, processCount: 1, isSelf: false },
-            { id: 8, name: "App 8", icon: "", bytes: 50 * 1048576, processCount: 1, isSelf: false },
-            { id: 4, name: "App 4", icon: "", bytes: 40 * 1048576, processCount: 1, isSelf: false }
-        ]
+        fake.listApps([
+            { id: 3, name: "App 3", icon: "", bytes: 500 * 1048576, processCount: 2 },
+            { id: 1, name: "App 1", icon: "", bytes: 99 * 1048576, processCount: 1 },
+            { id: 8, name: "App 8", icon: "", bytes: 50 * 1048576, processCount: 1 },
+            { id: 4, name: "App 4", icon: "", bytes: 40 * 1048576, processCount: 1 }
+        ])
         compare(shownIds(card), [3, 1, 8, 4])
         verify(list.rowAt(0) === third)
         compare(third.usage.bytes, 500 * 1048576)
@@ -133,10 +133,10 @@ TestCase {
 
     function test_ownRowCountsLikeAnyOther() {
         const list = apps(7)
-        list[0].isSelf = true
-        fake.apps = list
+        list[0].id = fake.ownId
+        fake.listApps(list)
         const card = createTemporaryObject(cardComponent, testCase)
-        compare(shownIds(card), range(6))
+        compare(shownIds(card), [fake.ownId].concat(range(6).slice(1)))
         compare(buttonText(card), "Show all 7 apps")
         compare(findChild(card, "appRows").rowAt(0).contextMenu, null)
     }

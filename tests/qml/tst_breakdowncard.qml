@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Lumora.Dashboard
 import Lumora.Shared as Shared
+import Lumora.Testing
 
 TestCase {
     id: test
@@ -14,12 +15,12 @@ TestCase {
     readonly property real gib: 1073741824
     readonly property real mib: 1048576
 
-    FakeModel { id: fake }
+    ModelFixture { id: fake }
 
     BreakdownCard {
         id: card
         width: 600
-        snap: fake.snap
+        snap: fake.model.snap
     }
 
     function pieceTargets() {
@@ -28,7 +29,7 @@ TestCase {
 
     // The bar lays its pieces out once the new reading has settled.
     function showSnap(fields) {
-        fake.snap = fake.snapshot(fields)
+        fake.read(fields)
         wait(0)
     }
 
@@ -94,8 +95,8 @@ TestCase {
     }
 
     function test_freeIsTheModelsFreeBytes() {
-        // The parts leave 3 GB; the model's own figure is the one shown.
-        showSnap({ freeBytes: 5 * gib })
+        // 16 GB less 9 GB used and 2 GB cached, as the model works it out.
+        showSnap({ cached: 2 * gib })
         compare(card.legendRowAt(4).amount, "5 GB")
         compare(card.segments[4].bytes, 5 * gib)
     }

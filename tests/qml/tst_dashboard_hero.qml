@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Lumora.Dashboard
+import Lumora.Testing
 
 TestCase {
     name: "HeroPanel"
@@ -11,11 +12,18 @@ TestCase {
 
     readonly property real gib: 1073741824
 
-    FakeModel { id: fake }
-    HeroPanel { id: hero; model: fake; width: 300; height: 700 }
+    ModelFixture { id: fake }
+    HeroPanel { id: hero; model: fake.model; width: 300; height: 700 }
 
+    // Counters for a reading of that health: "tight" and "critical" through the
+    // kernel's pressure level where the used share alone would not say so.
     function snapshot(total, app, health) {
-        return fake.snapshot({ total: total, app: app, wired: 0, compressed: 0, cached: 0, health: health })
+        return { total: total, app: app, wired: 0, compressed: 0, cached: 0,
+                 pressureLevel: health === "critical" ? 4 : health === "tight" ? 2 : 1 }
+    }
+
+    function init() {
+        fake.restart()
     }
 
     function shown(name) {
@@ -28,16 +36,13 @@ TestCase {
               percent: "0%", fraction: 0, amounts: "0 MB of 0 MB" },
             { tag: "used above total goes past 100", snap: snapshot(8 * gib, 10 * gib, "critical"),
               percent: "125%", fraction: 1.25, amounts: "10 GB of 8 GB" },
-            // The parts say nothing is used: only the model's own values can show 63 %.
-            { tag: "the model's derived values",
-              snap: fake.snapshot({ total: 16 * gib, app: 0, wired: 0, compressed: 0,
-                                    usedBytes: 10 * gib, usedPct: 62.5, percent: 63 }),
+            { tag: "62.5 per cent rounds up", snap: snapshot(16 * gib, 10 * gib, "good"),
               percent: "63%", fraction: 0.625, amounts: "10 GB of 16 GB" },
         ]
     }
 
     function test_gaugeAndAmounts(data) {
-        fake.snap = data.snap
+        fake.read(data.snap)
         compare(shown("percentText").text, data.percent)
         compare(shown("percentText").Accessible.name, data.percent)
         compare(shown("gauge").fraction, data.fraction)
@@ -54,23 +59,22 @@ TestCase {
     }
 
     function test_adviceFollowsHealth(data) {
-        fake.snap = snapshot(16 * gib, 8 * gib, data.tag)
+        fake.read(snapshot(16 * gib, 8 * gib, data.tag))
         compare(shown("adviceText").text, data.advice)
         compare(shown("pill").text, data.pill)
         verify(Qt.colorEqual(shown("gauge").color, shown("pill").tint))
     }
 
     function test_smallResultReadsAsPressureOnlyWhenNotGood() {
-        fake.lastFreed = 1048576
-        fake.snap = snapshot(16 * gib, 15 * gib, "tight")
+        fake.startCleaning()
+        fake.finishCleaning(1048576)
+        fake.read(snapshot(16 * gib, 15 * gib, "tight"))
         compare(shown("resultLine").text, "Nothing spare — quit an app to make room")
-        fake.snap = snapshot(16 * gib, 4 * gib, "good")
+        fake.read(snapshot(16 * gib, 4 * gib, "good"))
         compare(shown("resultLine").text, "Already tidy — nothing to free")
-        fake.lastFreed = undefined
     }
 
     function test_bottomGroupStaysAtTheBottom() {
-        fake.lastFreed = undefined
         const button = shown("cleanButton")
         const bottom = button.mapToItem(hero, 0, button.height).y
         verify(hero.height - bottom > 28, "explanation and its margin fit below the button")

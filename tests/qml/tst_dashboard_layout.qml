@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtTest
 import Lumora.Dashboard
+import Lumora.Testing
 
 TestCase {
     name: "DashboardView"
@@ -10,8 +11,8 @@ TestCase {
     width: 860
     height: 600
 
-    FakeModel { id: fake }
-    DashboardView { id: view; model: fake; anchors.fill: parent }
+    ModelFixture { id: fake }
+    DashboardView { id: view; model: fake.model; anchors.fill: parent }
 
     function test_minimumSizeIs860By600() {
         compare(view.Layout.minimumWidth, 860)
@@ -36,9 +37,8 @@ TestCase {
     }
 
     function test_breakdownShowsTheCurrentSnapshot() {
-        const snap = Object.assign({}, fake.snap)
-        snap.cached = 5 * fake.gib
-        fake.snap = snap
-        compare(findChild(view, "breakdownCard").snap.cached, 5 * fake.gib)
+        const gib = 1073741824
+        fake.read({ cached: 5 * gib })
+        compare(findChild(view, "breakdownCard").snap.cached, 5 * gib)
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Lumora.Dashboard
 import Lumora.Shared as Shared
+import Lumora.Testing
 
 TestCase {
     name: "HistoryCard"
@@ -10,23 +11,23 @@ TestCase {
     width: 620
     height: 320
 
-    FakeModel { id: fake }
+    ModelFixture { id: fake }
 
     HistoryCard {
         id: card
         width: 600
-        model: fake
+        model: fake.model
     }
 
     // Samples taken the given numbers of seconds before the model's now.
     function samplesAged(ages, usedPct) {
-        return ages.map(age => ({ date: fake.nowValue - age, usedPct: usedPct }))
+        return ages.map(age => ({ date: fake.now - age, usedPct: usedPct }))
     }
 
     function init() {
-        fake.live = []
-        fake.minutes = []
-        fake.snap = Object.assign({}, fake.snap, { health: "good" })
+        fake.restart()
+        fake.setLive([])
+        fake.setMinutes([])
         card.range = HistoryRange.live
     }
 
@@ -40,23 +41,23 @@ TestCase {
     }
 
     function test_pickingARangeChangesOnlyTheRange() {
-        fake.live = samplesAged([4, 2, 0], 40)
-        fake.minutes = samplesAged([120, 60], 60)
+        fake.setLive(samplesAged([4, 2, 0], 40))
+        fake.setMinutes(samplesAged([120, 60], 60))
         mouseClick(card.picker.segmentAt(2))
         compare(card.range, HistoryRange.day)
-        compare(card.chart.samples, fake.minutes)
-        compare(fake.live.length, 3)
+        compare(card.chart.samples, fake.model.minutes)
+        compare(fake.model.live.length, 3)
     }
 
     function test_hourKeepsASampleExactlyAnHourOld() {
-        fake.minutes = samplesAged([3601, 3600, 60], 50)
+        fake.setMinutes(samplesAged([3601, 3600, 60], 50))
         card.range = HistoryRange.hour
-        compare(card.chartData().map(s => s.date), [fake.nowValue - 3600, fake.nowValue - 60])
+        compare(card.chartData().map(s => s.date), [fake.now - 3600, fake.now - 60])
         verify(card.chart.visible)
     }
 
     function test_historyOlderThanAnHour() {
-        fake.minutes = samplesAged([7200, 5400, 3700], 50)
+        fake.setMinutes(samplesAged([7200, 5400, 3700], 50))
         card.range = HistoryRange.hour
         verify(card.waitingText.visible)
         verify(!card.chart.visible)
@@ -67,7 +68,7 @@ TestCase {
     }
 
     function test_oneSampleWaits() {
-        fake.live = samplesAged([0], 50)
+        fake.setLive(samplesAged([0], 50))
         verify(!card.chart.visible)
         verify(card.waitingText.visible)
         compare(card.waitingText.text, "Collecting data — check back in a few minutes.")
@@ -75,7 +76,7 @@ TestCase {
     }
 
     function test_scaleStaysAtHundred() {
-        fake.live = samplesAged([2, 0], 150)
+        fake.setLive(samplesAged([2, 0], 150))
         const axis = card.chart.valueAxis
         compare([0, 1, 2].map(i => axis.labelAt(i).text), ["0%", "50%", "100%"])
         compare(axis.maximum, 100)
@@ -85,10 +86,10 @@ TestCase {
     }
 
     function test_colourFollowsHealth() {
-        fake.live = samplesAged([2, 0], 50)
-        fake.snap = Object.assign({}, fake.snap, { health: "critical" })
+        fake.setLive(samplesAged([2, 0], 50))
+        fake.read({ pressureLevel: 4 })
         compare(card.chart.color, Shared.Palette.critical)
-        fake.snap = Object.assign({}, fake.snap, { health: "good" })
+        fake.read({ pressureLevel: 1 })
         compare(card.chart.color, Shared.Palette.good)
     }
 }

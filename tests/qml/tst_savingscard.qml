@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Lumora.Dashboard
 import Lumora.Shared as Shared
+import Lumora.Testing
 
 TestCase {
     name: "SavingsCard"
@@ -13,12 +14,12 @@ TestCase {
     readonly property real gib: 1073741824
     readonly property real mib: 1048576
 
-    FakeModel { id: fake }
+    ModelFixture { id: fake }
 
     SavingsCard {
         id: card
         width: 600
-        model: fake
+        model: fake.model
     }
 
     // Clean-ups a minute apart that freed 100 MiB, 200 MiB, ... in turn.
@@ -27,9 +28,7 @@ TestCase {
     }
 
     function useCleanups(list) {
-        fake.cleanups = list
-        fake.totalFreed = list.reduce((sum, c) => sum + c.freed, 0)
-        fake.bestCleanup = list.reduce((best, c) => Math.max(best, c.freed), 0)
+        fake.setCleanups(list)
     }
 
     function tileValues() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Lumora.Shared as Shared
+import Lumora.Testing
 
 TestCase {
     name: "CleanButtonAndResultLine"
@@ -9,14 +10,12 @@ TestCase {
     width: 400
     height: 200
 
-    FakeModel { id: fake }
-    Shared.CleanButton { id: button; model: fake; width: 300 }
+    ModelFixture { id: fake }
+    Shared.CleanButton { id: button; model: fake.model; width: 300 }
     Shared.ResultLine { id: line; y: 100 }
 
     function init() {
-        fake.isCleaning = false
-        fake.progress = 0
-        fake.cleanCalls = 0
+        fake.restart()
         line.freed = undefined
         line.busy = false
     }
@@ -38,23 +37,22 @@ TestCase {
     }
 
     function test_cleaningText(data) {
-        fake.isCleaning = true
-        fake.progress = data.progress
+        fake.startCleaning()
+        fake.reportProgress(data.progress)
         compare(button.text, data.text)
     }
 
     function test_disabledWhileCleaning() {
-        fake.isCleaning = true
+        fake.startCleaning()
         verify(!button.enabled)
         mouseClick(button)
         compare(fake.cleanCalls, 0)
     }
 
     function test_progressCapsuleIsAtLeastACircle() {
-        fake.isCleaning = true
-        fake.progress = 0
+        fake.startCleaning()
         compare(button.progressWidth, button.height)
-        fake.progress = 0.5
+        fake.reportProgress(0.5)
         tryCompare(button, "progressWidth", 150)
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Lumora.Shared as Shared
 import Lumora.TrayPanel
+import Lumora.Testing
 
 TestCase {
     id: testCase
@@ -13,24 +14,26 @@ TestCase {
 
     readonly property real gib: 1073741824
 
-    FakeModel { id: fake }
+    ModelFixture { id: fake }
 
     Component {
         id: panelComponent
-        MenuBarView { model: fake }
+        MenuBarView { model: fake.model }
     }
 
     SignalSpy { id: spy }
 
+    // Counters for a reading of that health: "tight" and "critical" through the
+    // kernel's pressure level where the used share alone would not say so.
     function snapshot(total, app, health) {
-        return fake.snapshot({ total: total, app: app, wired: 0, compressed: 0, cached: 0, health: health })
+        return { total: total, app: app, wired: 0, compressed: 0, cached: 0,
+                 pressureLevel: health === "critical" ? 4 : health === "tight" ? 2 : 1 }
     }
 
     function apps(n) {
         const list = []
         for (let i = 1; i <= n; ++i)
-            list.push({ id: i, name: "App " + i, icon: "", bytes: (100 - i) * 1048576,
-                        processCount: 1, isSelf: false })
+            list.push({ id: i, name: "App " + i, icon: "", bytes: (100 - i) * 1048576, processCount: 1 })
         return list
     }
 
@@ -53,17 +56,16 @@ TestCase {
     }
 
     function init() {
-        fake.snap = snapshot(16 * gib, 8 * gib, "good")
-        fake.apps = []
-        fake.lastFreed = undefined
+        fake.restart()
+        fake.read(snapshot(16 * gib, 8 * gib, "good"))
     }
 
     function test_isExactly320Wide() {
         const panel = makePanel()
         compare(panel.width, 320)
-        fake.apps = apps(4)
-        fake.apps[0].name = "An application with a name far too long to fit in the panel"
-        fake.apps = fake.apps.slice()
+        const list = apps(4)
+        list[0].name = "An application with a name far too long to fit in the panel"
+        fake.listApps(list)
         compare(panel.width, 320)
     }
 
@@ -83,7 +85,7 @@ TestCase {
         ]
     }
     function test_showsTheFourHeaviestApps(data) {
-        fake.apps = apps(data.n)
+        fake.listApps(apps(data.n))
         const panel = makePanel()
         compare(shown(panel, "topAppsHeading").text, "TOP APPS")
         verify(shown(panel, "topAppsHeading").visible)
@@ -95,29 +97,27 @@ TestCase {
         return [
             { tag: "no memory reported", snap: snapshot(0, 0, "good"), percent: "0%",
               fraction: 0, amounts: "0 MB of 0 MB used", status: "Running smoothly" },
-            // The parts say nothing is used: only the model's own values can show 63 %.
-            { tag: "the model's derived values",
-              snap: fake.snapshot({ total: 16 * gib, app: 0, wired: 0, compressed: 0, health: "tight",
-                                    usedBytes: 10 * gib, usedPct: 62.5, percent: 63 }),
+            { tag: "62.5 per cent rounds up", snap: snapshot(16 * gib, 10 * gib, "tight"),
               percent: "63%", fraction: 0.625, amounts: "10 GB of 16 GB used", status: "Getting full" },
             { tag: "critical", snap: snapshot(125 * gib, 78 * gib, "critical"), percent: "62%",
               fraction: 0.624, amounts: "78 GB of 125 GB used", status: "Almost out of memory" }
         ]
     }
     function test_header(data) {
-        fake.snap = data.snap
+        fake.read(data.snap)
         const panel = makePanel()
         compare(shown(panel, "percentText").text, data.percent)
         fuzzyCompare(shown(panel, "gauge").fraction, data.fraction, 1e-9)
         compare(shown(panel, "gauge").Accessible.name, "Memory used " + data.percent)
-        compare(shown(panel, "gauge").color, Shared.Palette.healthColor(data.snap.health))
+        compare(shown(panel, "gauge").color, Shared.Palette.healthColor(fake.model.snap.health))
         compare(shown(panel, "amountsText").text, data.amounts)
         compare(shown(panel, "statusText").text, data.status)
     }
 
     function test_resultLineReportsPressureWhileMemoryIsTight() {
-        fake.snap = snapshot(16 * gib, 14 * gib, "tight")
-        fake.lastFreed = 0
+        fake.read(snapshot(16 * gib, 14 * gib, "tight"))
+        fake.startCleaning()
+        fake.finishCleaning(0)
         const panel = makePanel()
         compare(shown(panel, "resultLine").text, "Nothing spare — quit an app to make room")
     }
@@ -137,13 +137,37 @@ TestCase {
     }
 
     function test_longResultStaysInsideThePanel() {
-        fake.snap = snapshot(16 * gib, 14 * gib, "critical")
-        fake.lastFreed = 0
+        fake.read(snapshot(16 * gib, 14 * gib, "critical"))
+        fake.startCleaning()
+        fake.finishCleaning(0)
         const panel = makePanel()
         const line = shown(panel, "resultLine")
         tryVerify(() => textRightEdge(panel, line) > 0)
         verify(textRightEdge(panel, line) <= panel.width - 16)
         verify(line.mapToItem(panel, 0, 0).x < panel.width / 2)   // leading, beside the gauge
+    }
+
+    // Part of the text is cut, never shrunk or wrapped: the whole of it is in the
+    // tooltip and the accessible name.
+    function test_resultLineIsOneLineAt13PointsInThePanelsWidth() {
+        fake.read(snapshot(16 * gib, 14 * gib, "tight"))
+        fake.startCleaning()
+        fake.finishCleaning(0)
+        const panel = makePanel()
+        const whole = "Nothing spare — quit an app to make room"
+        const line = shown(panel, "resultLine")
+        const label = findChild(line.current, "label")
+        compare(label.text, whole)
+        compare(label.font.pixelSize, 13)
+        compare(label.lineCount, 1)
+        verify(label.truncated)
+        verify(label.mapToItem(panel, label.width, 0).x <= panel.width - 16)
+        compare(line.Accessible.name, whole)
+        compare(line.ToolTip.text, whole)
+        waitForRendering(panel)
+        mouseMove(line, 20, line.height / 2)
+        tryCompare(line.ToolTip, "visible", true)
+        mouseMove(testCase, 1, 1)
     }
 
     function test_footerButtons_data() {

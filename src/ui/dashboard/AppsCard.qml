@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // The dashboard's list of the heaviest applications, one row each, collapsed to
@@ -7,7 +8,7 @@ import Lumora.Shared as Shared
 Shared.Card {
     id: card
 
-    required property var model
+    required property AppModel model
     property bool showAll: false
 
     readonly property int collapsedCount: 6
@@ -44,8 +45,8 @@ Shared.Card {
             width: parent.width
             spacing: 6
             model: card.model
-            entries: card.showAll || card.count <= card.collapsedCount
-                     ? card.model.apps : card.model.apps.slice(0, card.collapsedCount)
+            entries: card.model.apps
+            limit: card.showAll ? card.count : card.collapsedCount
         }
     }
 

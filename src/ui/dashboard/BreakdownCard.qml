@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // Physical memory split into five parts, as one proportional bar and as a legend,
@@ -7,7 +9,7 @@ import Lumora.Shared as Shared
 Shared.Card {
     id: card
 
-    required property var snap
+    required property snapshot snap
 
     // Apps, System, Compressed, Cached, Free: always these five, in this order.
     readonly property var segments: {

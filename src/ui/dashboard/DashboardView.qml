@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // The main window's content: the hero panel beside a scrolling column of cards.
@@ -8,7 +9,7 @@ import Lumora.Shared as Shared
 Item {
     id: dashboard
 
-    required property var model
+    required property AppModel model
 
     implicitWidth: 860
     implicitHeight: 600
@@ -40,11 +41,13 @@ Item {
 
         ScrollView {
             id: scroller
+            objectName: "cardScroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
             contentHeight: cards.implicitHeight + 2 * cards.padding
-            ScrollBar.vertical.policy: ScrollBar.AsNeeded
+            // Always shown, so the cards below the fold are never a surprise.
+            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
 
             ColumnLayout {
                 id: cards

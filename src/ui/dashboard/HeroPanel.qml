@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // How full memory is right now and what to do about it: the large gauge, the
@@ -7,9 +8,9 @@ import Lumora.Shared as Shared
 Rectangle {
     id: hero
 
-    required property var model
+    required property AppModel model
 
-    readonly property var snap: model.snap
+    readonly property snapshot snap: model.snap
     readonly property string health: snap.health
 
     readonly property string advice: health === "critical" ? qsTr("Quit an app you're not using to speed things up.")

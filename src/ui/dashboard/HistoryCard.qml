@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // Used memory over the last five minutes, hour or day, in the colour of the
@@ -7,7 +8,7 @@ import Lumora.Shared as Shared
 Shared.Card {
     id: card
 
-    required property var model
+    required property AppModel model
     property string range: HistoryRange.live
 
     readonly property alias picker: picker

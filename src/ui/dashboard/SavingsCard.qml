@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // What the clean-ups have achieved: three figures, and the memory freed by each
@@ -7,7 +8,7 @@ import Lumora.Shared as Shared
 Shared.Card {
     id: card
 
-    required property var model
+    required property AppModel model
 
     readonly property int chartLimit: 12
     readonly property var entries: chartData()
@@ -19,7 +20,7 @@ Shared.Card {
 
     // The newest clean-ups, at most twelve, oldest first, each with its place in that selection.
     function chartData() {
-        return model.cleanups.slice(-chartLimit).map((cleanup, offset) => ({ offset: offset, cleanup: cleanup }))
+        return Array.from(model.cleanups).slice(-chartLimit).map((cleanup, offset) => ({ offset: offset, cleanup: cleanup }))
     }
 
     title: qsTr("Your savings")

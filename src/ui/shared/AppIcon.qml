@@ -15,7 +15,8 @@ Item {
         id: image
         anchors.fill: parent
         source: appIcon.icon.length > 0 ? "image://appicon/" + encodeURIComponent(appIcon.icon) : ""
-        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+        sourceSize.width: width * Screen.devicePixelRatio
+        sourceSize.height: height * Screen.devicePixelRatio
         fillMode: Image.Stretch
         smooth: true
         asynchronous: true

@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // One running application: icon, name, memory as text and as a bar scaled against
@@ -10,11 +12,11 @@ import Lumora.Shared as Shared
 Item {
     id: row
 
-    required property var usage   // { id, name, icon, bytes, isSelf }
-    required property var model
+    required property appEntry usage
+    required property AppModel model
 
     readonly property bool hovering: hover.hovered
-    readonly property bool isSelf: usage.isSelf === true
+    readonly property bool isSelf: usage.isSelf
     readonly property string size: Shared.Format.formatBytes(usage.bytes)
     // Memory of the heaviest application: the list is ordered heaviest first.
     readonly property real maxBytes: model.apps.length > 0 ? model.apps[0].bytes : 1
@@ -22,7 +24,7 @@ Item {
     readonly property string quitHelp: qsTr("Quit %1 to get %2 back")
                                        .replace(/%([12])/g, (marker, n) => n === "1" ? usage.name : size)
     // The context menu; null for Lumora's own row, which has none.
-    readonly property alias contextMenu: menuLoader.item
+    readonly property Menu contextMenu: menuLoader.item as Menu
 
     implicitWidth: content.implicitWidth
     implicitHeight: content.implicitHeight + 8

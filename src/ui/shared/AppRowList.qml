@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // A column of AppRows for the given entries, in order. Rows are keyed by the
@@ -8,73 +10,69 @@ import Lumora.Shared as Shared
 ColumnLayout {
     id: list
 
-    required property var model
-    property var entries: []   // [{ id, name, icon, bytes, isSelf }]
+    required property AppModel model
+    property var entries: []   // appEntry values; the first `limit` of them are shown, in order
+    property int limit: entries.length
     readonly property int count: repeater.count
 
     // The row at `index`, in list order.
     function rowAt(index) {
-        const slot = repeater.itemAt(index)
+        const slot = repeater.itemAt(index) as Slot
         return slot ? slot.row : null
     }
 
     onEntriesChanged: sync()
+    onLimitChanged: sync()
     Component.onCompleted: sync()
 
     // Brings `rows` in line with `entries` by moving, inserting and removing as
-    // little as needed; rows of applications that stay are updated in place.
+    // little as needed; each row then shows the entry that carries its id.
     function sync() {
-        const wanted = (entries ?? []).map(usageRoles)
+        const wanted = Array.from(entries ?? [], entry => entry.id).slice(0, Math.max(limit, 0))
         for (let i = 0; i < wanted.length; ++i) {
             let j = i
-            while (j < rows.count && rows.get(j).appId !== wanted[i].appId)
+            while (j < rows.count && rows.get(j).appId !== wanted[i])
                 ++j
-            if (j === rows.count) {
-                rows.insert(i, wanted[i])
-            } else {
-                if (j !== i)
-                    rows.move(j, i, 1)
-                rows.set(i, wanted[i])
-            }
+            if (j === rows.count)
+                rows.insert(i, { appId: wanted[i] })
+            else if (j !== i)
+                rows.move(j, i, 1)
         }
         if (rows.count > wanted.length)
             rows.remove(wanted.length, rows.count - wanted.length)
     }
 
-    // The fields a row shows, as plain values of fixed types for the list model.
-    function usageRoles(entry) {
-        return { appId: Number(entry.id), name: String(entry.name ?? ""),
-                 icon: String(entry.icon ?? ""), bytes: Number(entry.bytes) || 0,
-                 isSelf: entry.isSelf === true }
+    // The current entry of the application with this id; an empty one for a row
+    // on its way out.
+    function entryOf(appId) {
+        return Array.from(entries ?? []).find(entry => entry.id === appId) ?? leaving
     }
+    property appEntry leaving
 
     ListModel { id: rows }
 
     Repeater {
         id: repeater
         model: rows
-        // A plain slot around the row: the row's own `model` must stay the app model.
-        delegate: Item {
-            id: slot
-            required property int appId
-            required property string name
-            required property string icon
-            required property real bytes
-            required property bool isSelf
-            readonly property alias row: appRow
-            Layout.fillWidth: true
-            implicitWidth: appRow.implicitWidth
-            implicitHeight: appRow.implicitHeight
-            // A row that joins the list fades in.
-            NumberAnimation on opacity { from: 0; to: 1; duration: 200 }
+        delegate: Slot {}
+    }
 
-            Shared.AppRow {
-                id: appRow
-                anchors.fill: parent
-                usage: ({ id: slot.appId, name: slot.name, icon: slot.icon, bytes: slot.bytes,
-                          isSelf: slot.isSelf })
-                model: list.model
-            }
+    // A plain slot around the row: the row's own `model` must stay the app model.
+    component Slot: Item {
+        id: slot
+        required property int appId
+        readonly property alias row: appRow
+        Layout.fillWidth: true
+        implicitWidth: appRow.implicitWidth
+        implicitHeight: appRow.implicitHeight
+        // A row that joins the list fades in.
+        NumberAnimation on opacity { from: 0; to: 1; duration: 200 }
+
+        Shared.AppRow {
+            id: appRow
+            anchors.fill: parent
+            usage: list.entryOf(slot.appId)
+            model: list.model
         }
     }
 }

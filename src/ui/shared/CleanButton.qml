@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // The "Free Up Memory" button: a gradient capsule that starts a clean-up and shows
@@ -7,7 +9,7 @@ import Lumora.Shared as Shared
 AbstractButton {
     id: button
 
-    required property var model
+    required property AppModel model
     property bool compact: false
 
     readonly property bool cleaning: model.isCleaning
@@ -24,7 +26,10 @@ AbstractButton {
     text: cleaning ? qsTr("Freeing memory… %1%").arg(percent) : qsTr("Free Up Memory")
     enabled: !cleaning
     implicitHeight: compact ? 36 : 48
-    implicitWidth: label.implicitWidth + implicitHeight
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    // The content keeps clear of the capsule's round ends.
+    leftPadding: height / 2
+    rightPadding: height / 2
     font.pixelSize: compact ? 13 : 15
     font.weight: Font.DemiBold
     hoverEnabled: true
@@ -77,23 +82,35 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
+    contentItem: CapsuleLabel {}
+
+    // Symbol and text, centred; a text too long for the capsule is cut short at the end.
+    component CapsuleLabel: Item {
+        id: content
+        implicitWidth: symbol.width + row.spacing + labelText.implicitWidth
+        implicitHeight: row.implicitHeight
+        clip: true
         Row {
-            id: label
+            id: row
             anchors.centerIn: parent
             spacing: 8
 
             Shared.SymbolIcon {
+                id: symbol
                 anchors.verticalCenter: parent.verticalCenter
                 name: button.cleaning ? "hourglass" : "sparkles"
                 size: button.font.pixelSize + 3
                 color: "white"
             }
             Text {
+                id: labelText
+                objectName: "label"
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, content.width - symbol.width - row.spacing)
                 text: button.text
                 font: button.font
                 color: "white"
+                elide: Text.ElideRight
                 Accessible.ignored: true
             }
         }

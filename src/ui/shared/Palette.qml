@@ -12,9 +12,9 @@ QtObject {
     readonly property color compressed: Qt.rgba(0.98, 0.62, 0.20, 1)
     readonly property color cached: Qt.rgba(0.20, 0.76, 0.70, 1)
     readonly property color free: withAlpha(primary, 0.12)
-    readonly property color good: Qt.rgba(0.18, 0.78, 0.52, 1)
-    readonly property color tight: Qt.rgba(0.98, 0.66, 0.16, 1)
-    readonly property color critical: Qt.rgba(0.96, 0.30, 0.32, 1)
+    readonly property color good: HealthColors.good
+    readonly property color tight: HealthColors.tight
+    readonly property color critical: HealthColors.critical
 
     readonly property color primary: sysPalette.windowText
     readonly property color secondary: withAlpha(primary, 0.55)

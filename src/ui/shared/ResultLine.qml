@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Lumora.Shared as Shared
 
-// The outcome of the last clean-up in one line. With no clean-up yet it is blank
-// but keeps its height. A changed outcome fades and scales in while the previous
-// one fades and scales out.
+// The outcome of the last clean-up in one line at 13 points. With no clean-up yet
+// it is blank but keeps its height. A changed outcome fades and scales in while the
+// previous one fades and scales out. Given less width than it needs, the text is
+// cut short at the end; the whole of it is in the tooltip and the accessible name.
 Item {
     id: line
 
@@ -27,8 +30,13 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
+    HoverHandler { id: hover }
+    ToolTip.visible: hover.hovered && current.truncated
+    ToolTip.text: text
+    ToolTip.delay: 500
+
     // The label on screen; the other slot holds the outgoing one while it fades.
-    property Item current: first
+    property Outcome current: first
 
     onKindChanged: {
         const incoming = current === first ? second : first
@@ -66,6 +74,7 @@ Item {
         property color tint
         property bool shown: false
         readonly property real naturalWidth: icon.width + spacing + label.implicitWidth
+        readonly property bool truncated: label.truncated
 
         anchors.verticalCenter: parent.verticalCenter
         x: line.alignment === Qt.AlignLeft ? 0 : (line.width - width) / 2
@@ -83,20 +92,18 @@ Item {
             size: 15
             color: parent.tint
         }
-        // Given less width than it needs, the text first shrinks a little, then wraps.
         Text {
             id: label
+            objectName: "label"
             anchors.verticalCenter: parent.verticalCenter
             width: line.width > 0 ? Math.min(implicitWidth, line.width - icon.width - parent.spacing)
                                   : implicitWidth
-            height: contentHeight
             text: parent.text
             color: parent.tint
             font.pixelSize: 13
             font.weight: Font.Medium
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 11
-            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
             Accessible.ignored: true
         }
     }

@@ -6,7 +6,7 @@ Text {
     property real size: 16
 
     text: Symbols.ligature(name)
-    font.family: Symbols.font.name
+    font.family: Symbols.family
     font.pixelSize: size
     renderType: Text.QtRendering
     textFormat: Text.PlainText

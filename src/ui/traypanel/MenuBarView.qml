@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // The panel under the tray icon: a small gauge with the verdict and the amounts,
@@ -8,12 +9,12 @@ import Lumora.Shared as Shared
 Rectangle {
     id: panel
 
-    required property var model
+    required property AppModel model
 
     signal openMainWindowRequested()
     signal quitRequested()
 
-    readonly property var snap: model.snap
+    readonly property snapshot snap: model.snap
     readonly property string health: snap.health
     readonly property bool hasApps: model.apps.length > 0
 
@@ -117,7 +118,8 @@ Rectangle {
             visible: panel.hasApps
             spacing: 4
             model: panel.model
-            entries: panel.model.apps.slice(0, 4)
+            entries: panel.model.apps
+            limit: 4
             Layout.fillWidth: true
         }
 

@@ -72,7 +72,7 @@ protected:
         used = usedNow;
         for (double t = from; t <= to; t += 2) {
             tickAt(model, t);
-            AppModelInspector::waitForScans(model);
+            ASSERT_TRUE(AppModelInspector::waitForScans(model));
             QCoreApplication::processEvents();
         }
     }

@@ -30,15 +30,15 @@ TEST_F(ActionsTest, ScanResultReplacesTheListWhole)
     const auto model = start();
     EXPECT_TRUE(model->apps().isEmpty());  // until the first scan is in
     ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
-    const QVariantList apps = model->apps();
+    const QList<AppEntry> apps = model->apps();
     ASSERT_EQ(apps.size(), 2);
-    EXPECT_EQ(apps[0].toMap(), (QVariantMap{{"id", 41},
-                                            {"name", "Editor"},
-                                            {"icon", "org.example.Editor"},
-                                            {"bytes", qint64(900)},
-                                            {"processCount", qint64(2)},
-                                            {"isSelf", false}}));
-    EXPECT_TRUE(apps[1].toMap().value("isSelf").toBool());
+    EXPECT_EQ(apps[0], (AppEntry{.id = 41,
+                                 .name = "Editor",
+                                 .icon = "org.example.Editor",
+                                 .bytes = 900,
+                                 .processCount = 2,
+                                 .isSelf = false}));
+    EXPECT_TRUE(apps[1].isSelf);
 
     scanResult = {};
     tickAt(*model, 2);
@@ -52,11 +52,11 @@ TEST_F(ActionsTest, SlowScanMakesEvenTicksSkipTheirs)
     const auto model = start();  // tick 0 starts a scan; its result stays out until events run
     for (int tick = 1; tick <= 5; ++tick)
         tickAt(*model, 2.0 * tick);  // ticks 2 and 4 find it in flight
-    AppModelInspector::waitForScans(*model);
+    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
     EXPECT_EQ(walks, 1);
     ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
     tickAt(*model, 12);  // tick 6, the first even tick after the scan completed
-    AppModelInspector::waitForScans(*model);
+    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
     EXPECT_EQ(walks, 2);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ActionsTest, AStuckScanIsGivenUpAndLaterScansKeepTheListCurrent)
     EXPECT_FALSE(AppModelInspector::scanning(*model));
 
     stuck.release();  // the stuck read returns at last: its result is out of date
-    AppModelInspector::waitForScans(*model);
+    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
     QCoreApplication::processEvents();
     EXPECT_EQ(published, 1);
     EXPECT_EQ(model->apps().value(0).toMap().value("name"), "Fresh");
@@ -99,21 +99,21 @@ TEST_F(ActionsTest, AStuckScanIsGivenUpAndLaterScansKeepTheListCurrent)
 TEST_F(ActionsTest, AppsAreScannedOnlyWhileAWindowShowsThem)
 {
     const auto model = start();  // tick 0 scans
-    AppModelInspector::waitForScans(*model);
+    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
     ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
     model->setAppsWatched(false);
     for (int tick = 1; tick <= 4; ++tick)
         tickAt(*model, 2.0 * tick);
-    AppModelInspector::waitForScans(*model);
+    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
     EXPECT_EQ(walks, 1) << "even ticks scan nothing while no window shows the list";
 
     model->setAppsWatched(true);
-    AppModelInspector::waitForScans(*model);
+    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
     EXPECT_EQ(walks, 2) << "showing the list scans at once";
     ASSERT_TRUE(processEventsUntil([&] { return published == 2; }));
     tickAt(*model, 10);  // tick 5, odd
     tickAt(*model, 12);  // tick 6, even: the schedule goes on
-    AppModelInspector::waitForScans(*model);
+    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
     EXPECT_EQ(walks, 3);
 }
 
@@ -171,7 +171,7 @@ TEST_F(ActionsTest, CleanRunsOnceAndPublishesInOrder)
     QObject::connect(model.get(), &AppModel::isCleaningChanged,
                      [&] { note(model->isCleaning() ? "cleaning" : "done"); });
     QObject::connect(model.get(), &AppModel::snapChanged,
-                     [&] { note("snap " + model->snap().value("percent").toString().toStdString()); });
+                     [&] { note("snap " + std::to_string(model->snap().percent())); });
     QObject::connect(model.get(), &AppModel::cleanupsChanged, [&] { note("cleanups"); });
 
     model->clean();

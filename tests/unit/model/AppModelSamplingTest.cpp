@@ -11,11 +11,11 @@ namespace {
 
 using SamplingTest = ModelTest;
 
-std::vector<double> dates(const QVariantList& samples)
+std::vector<double> dates(const QList<Sample>& samples)
 {
     std::vector<double> out;
-    for (const QVariant& sample : samples)
-        out.push_back(date(sample));
+    for (const Sample& sample : samples)
+        out.push_back(sample.date);
     return out;
 }
 
@@ -39,10 +39,10 @@ TEST_F(SamplingTest, StartUpRunsTheFirstTick)
     };
     const auto model = start(services);
 
-    EXPECT_EQ(model->snap().value("usedPct").toDouble(), 62.5);
-    EXPECT_EQ(model->snap().value("percent").toLongLong(), 63);
+    EXPECT_EQ(model->snap().usedPct(), 62.5);
+    EXPECT_EQ(model->snap().percent(), 63);
     ASSERT_EQ(model->live().size(), 1);
-    EXPECT_EQ(model->live().first().toMap().value("usedPct").toDouble(), 62.5);
+    EXPECT_EQ(model->live().first().usedPct, 62.5);
     EXPECT_EQ(model->minutes(), model->live());  // the same sample in both
     EXPECT_EQ(stored("minutes"), "[{\"date\":757382400,\"usedPct\":62.5}]");
     EXPECT_TRUE(model->apps().isEmpty());
@@ -81,7 +81,7 @@ TEST_F(SamplingTest, MinuteSampleIsTheTicksLiveSample)
     used = 250;
     tickAt(*model, 60);
     EXPECT_EQ(model->minutes().last(), model->live().last());
-    EXPECT_EQ(model->live().last().toMap().value("usedPct").toDouble(), 25.0);
+    EXPECT_EQ(model->live().last().usedPct, 25.0);
 }
 
 TEST_F(SamplingTest, ClockSetBackWaitsForTheLastMinuteSample)
@@ -161,7 +161,7 @@ TEST_F(SamplingTest, TotalMemoryZeroRecordsZero)
     ModelServices services = fakes();
     services.readMemory = [] { return MemorySnapshot{}; };
     const auto model = start(services);
-    EXPECT_EQ(model->live().first().toMap().value("usedPct").toDouble(), 0.0);
+    EXPECT_EQ(model->live().first().usedPct, 0.0);
     EXPECT_EQ(model->minutes(), model->live());
 }
 
@@ -170,7 +170,7 @@ TEST_F(SamplingTest, UnstorableSampleLeavesTheStoredListAsItWas)
     const auto model = start();
     const QByteArray before = *stored("minutes");
     tickAt(*model, std::numeric_limits<double>::infinity());
-    EXPECT_EQ(date(model->minutes().last()), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(model->minutes().last().date, std::numeric_limits<double>::infinity());
     EXPECT_EQ(stored("minutes"), before);
 }
 
@@ -203,7 +203,7 @@ TEST_F(SamplingTest, TwoDaysOfTicksNeverHoldMoreThanADay)
         most = std::max(most, AppModelInspector::minuteCount(*model));
     }
     EXPECT_EQ(most, 1441);
-    EXPECT_EQ(date(model->minutes().first()), kStart + 86400);
+    EXPECT_EQ(model->minutes().first().date, kStart + 86400);
 }
 
 // Ticks a minute apart store the same list as ticks every two seconds.
@@ -250,11 +250,11 @@ TEST_F(SamplingTest, CleanupsLoadExactlyAsStored)
         cleanups.append({kStart - 100 * 86400 + (i % 7) * 1000 + i, i});  // old and unsorted
     store("cleanups", *HistoryCodec::encode(cleanups));
     const auto model = start();
-    const QVariantList loaded = model->cleanups();
+    const QList<Cleanup> loaded = model->cleanups();
     ASSERT_EQ(loaded.size(), 700);
     for (int i = 0; i < 700; ++i) {
-        EXPECT_EQ(date(loaded[i]), cleanups[i].date);
-        EXPECT_EQ(loaded[i].toMap().value("freed").toLongLong(), cleanups[i].freed);
+        EXPECT_EQ(loaded[i].date, cleanups[i].date);
+        EXPECT_EQ(loaded[i].freed, cleanups[i].freed);
     }
 }
 

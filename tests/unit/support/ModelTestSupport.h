@@ -9,16 +9,8 @@
 #include <memory>
 
 #include "model/AppModel.h"
+#include "support/AppModelInspector.h"
 #include "model/SettingsStore.h"
-
-// Reaches the model's private tick so tests drive the sampling loop by hand.
-struct AppModelInspector {
-    static void tick(AppModel& model) { model.onTick(); }
-    static void stopTimer(AppModel& model) { model.timer_.stop(); }
-    static bool scanning(const AppModel& model) { return model.scanning_; }
-    static qsizetype minuteCount(const AppModel& model) { return model.minutes_.size(); }
-    static void waitForScans(AppModel& model) { ASSERT_TRUE(model.scans_.waitUntilIdle(std::chrono::seconds(20))); }
-};
 
 // Runs the event loop until `done` holds. The deadline only keeps a broken
 // model from hanging the suite.
@@ -108,8 +100,3 @@ private:
     QTemporaryDir dir_;
     int store_ = 0;
 };
-
-inline double date(const QVariant& sample)
-{
-    return sample.toMap().value(QStringLiteral("date")).toDouble();
-}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// What the tray panel asks of the application beyond the model's own actions.
+class PanelRequests : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application hands the panel its requests.")
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void openMainWindow() { emit openMainWindowRequested(); }
+
+signals:
+    void openMainWindowRequested();
+};

@@ -1,0 +1,28 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Lumora.Model
+
+// The main window. Its dashboard exists only while the window is open: closing the
+// window releases the view, and opening it again builds a fresh one, at the live
+// range and scrolled to the top.
+ApplicationWindow {
+    id: window
+    required property AppModel model
+    readonly property alias dashboard: content.item
+
+    title: qsTr("Lumora")
+    width: 960
+    height: 700
+    minimumWidth: 860
+    minimumHeight: 600
+
+    Loader {
+        id: content
+        anchors.fill: parent
+        active: window.visible
+        sourceComponent: DashboardView {
+            model: window.model
+        }
+    }
+}

@@ -1,0 +1,230 @@
+#include "ModelFixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include "support/AppModelInspector.h"
+
+namespace {
+
+constexpr double kStart = 757382400.0;  // 2025-01-01T00:00:00Z
+constexpr int64_t kGiB = int64_t(1) << 30;
+
+MemorySnapshot defaultReading()
+{
+    MemorySnapshot reading;
+    reading.total = 16 * kGiB;
+    reading.app = 6 * kGiB;
+    reading.wired = 2 * kGiB;
+    reading.compressed = 1 * kGiB;
+    reading.cached = 4 * kGiB;
+    return reading;
+}
+
+QList<Sample> samplesFrom(const QVariantList& list)
+{
+    QList<Sample> samples;
+    for (const QVariant& item : list) {
+        const QVariantMap sample = item.toMap();
+        samples.append({.date = sample.value(QStringLiteral("date")).toDouble(),
+                        .usedPct = sample.value(QStringLiteral("usedPct")).toDouble()});
+    }
+    return samples;
+}
+
+} // namespace
+
+ModelFixture::ModelFixture(QObject* parent) : QObject(parent), reading_(defaultReading())
+{
+    restart();
+}
+
+ModelFixture::~ModelFixture()
+{
+    endCleaning();
+}
+
+double ModelFixture::now() const
+{
+    return kStart;
+}
+
+int ModelFixture::ownId() const
+{
+    return int(QCoreApplication::applicationPid());
+}
+
+ModelServices ModelFixture::fakes()
+{
+    ModelServices services;
+    services.now = [] { return kStart; };
+    services.readMemory = [this] { return reading_; };
+    services.walkProcesses = [] { return FootprintsByOwner{}; };
+    services.appsFrom = [this](const FootprintsByOwner&) { return scan_; };
+    services.runCleaner = [this](const std::function<void(double)>& progress) { return runCleaner(progress); };
+    services.quitApp = [this](const ProcessHandle& app) {
+        quitCalls_.append(app.pid);
+        emit callsChanged();
+    };
+    services.forceQuitApp = [this](const ProcessHandle& app) {
+        forceQuitCalls_.append(app.pid);
+        emit callsChanged();
+    };
+    services.showApp = [this](const ProcessHandle& app) {
+        showCalls_.append(app.pid);
+        emit callsChanged();
+    };
+    services.storeFile = dir_.filePath(QStringLiteral("Lumora%1.conf").arg(++stores_));
+    return services;
+}
+
+void ModelFixture::restart()
+{
+    endCleaning();
+    reading_ = defaultReading();
+    scan_.clear();
+    auto model = std::make_unique<AppModel>(fakes());
+    AppModelInspector::stopTimer(*model);
+    if (!AppModelInspector::waitForScans(*model))
+        qFatal("the start-up scan did not finish");
+    QCoreApplication::sendPostedEvents(model.get());  // the start-up scan's (empty) result
+    connect(model.get(), &AppModel::isCleaningChanged, this, [this] {
+        if (model_->isCleaning()) {
+            ++cleanCalls_;
+            emit callsChanged();
+        }
+    });
+    // Views still bound to the old model let go of it before it is deleted.
+    std::swap(model_, model);
+    emit modelChanged();
+    model.reset();
+    clearCalls();
+}
+
+void ModelFixture::read(const QVariantMap& counters)
+{
+    MemorySnapshot reading = defaultReading();
+    const auto field = [&](const char* name, int64_t& value) {
+        const QString key = QString::fromLatin1(name);
+        if (counters.contains(key))
+            value = int64_t(counters.value(key).toDouble());
+    };
+    field("total", reading.total);
+    field("app", reading.app);
+    field("wired", reading.wired);
+    field("compressed", reading.compressed);
+    field("cached", reading.cached);
+    field("swapUsed", reading.swapUsed);
+    reading.pressureLevel = counters.value(QStringLiteral("pressureLevel"), 1).toInt();
+    reading_ = reading;
+    AppModelInspector::tick(*model_);
+}
+
+void ModelFixture::listApps(const QVariantList& entries)
+{
+    scan_.clear();
+    for (const QVariant& item : entries) {
+        const QVariantMap entry = item.toMap();
+        AppUsage usage;
+        usage.id = entry.value(QStringLiteral("id")).toInt();
+        usage.name = entry.value(QStringLiteral("name")).toString().toStdString();
+        usage.icon = entry.value(QStringLiteral("icon")).toString().toStdString();
+        usage.bytes = int64_t(entry.value(QStringLiteral("bytes")).toDouble());
+        usage.processCount = entry.value(QStringLiteral("processCount"), 1).toInt();
+        usage.app.pid = usage.id;
+        scan_.push_back(usage);
+    }
+    AppModelInspector::finishScan(*model_);
+}
+
+void ModelFixture::setLive(const QVariantList& samples)
+{
+    AppModelInspector::setLive(*model_, samplesFrom(samples));
+}
+
+void ModelFixture::setMinutes(const QVariantList& samples)
+{
+    AppModelInspector::setMinutes(*model_, samplesFrom(samples));
+}
+
+void ModelFixture::setCleanups(const QVariantList& list)
+{
+    QList<Cleanup> cleanups;
+    for (const QVariant& item : list) {
+        const QVariantMap cleanup = item.toMap();
+        cleanups.append({.date = cleanup.value(QStringLiteral("date")).toDouble(),
+                         .freed = int64_t(cleanup.value(QStringLiteral("freed")).toDouble())});
+    }
+    AppModelInspector::setCleanups(*model_, std::move(cleanups));
+}
+
+int64_t ModelFixture::runCleaner(const std::function<void(double)>& progress)
+{
+    // Runs on the model's clean-up thread until the test ends the clean-up.
+    for (;;) {
+        std::unique_lock lock(cleanerMutex_);
+        cleanerWake_.wait(lock, [this] { return !cleanerSteps_.empty(); });
+        const CleanerStep step = cleanerSteps_.front();
+        cleanerSteps_.pop();
+        lock.unlock();
+        if (const auto* freed = std::get_if<int64_t>(&step))
+            return *freed;
+        progress(std::get<double>(step));
+    }
+}
+
+void ModelFixture::tellCleaner(CleanerStep step)
+{
+    {
+        std::lock_guard lock(cleanerMutex_);
+        cleanerSteps_.push(step);
+    }
+    cleanerWake_.notify_one();
+}
+
+void ModelFixture::startCleaning()
+{
+    model_->clean();
+    // The fixture's own start is not a press of the button.
+    cleanCalls_ = 0;
+    emit callsChanged();
+}
+
+void ModelFixture::reportProgress(double fraction)
+{
+    tellCleaner(fraction);
+    waitFor([&] { return model_->progress() == fraction; });
+}
+
+void ModelFixture::finishCleaning(double freed)
+{
+    tellCleaner(int64_t(freed));
+    waitFor([&] { return !model_->isCleaning(); });
+}
+
+void ModelFixture::endCleaning()
+{
+    if (model_ && model_->isCleaning())
+        finishCleaning(0);
+}
+
+void ModelFixture::clearCalls()
+{
+    cleanCalls_ = 0;
+    quitCalls_.clear();
+    forceQuitCalls_.clear();
+    showCalls_.clear();
+    emit callsChanged();
+}
+
+bool ModelFixture::waitFor(const std::function<bool()>& done)
+{
+    // The deadline only keeps a broken model from hanging the suite.
+    QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
