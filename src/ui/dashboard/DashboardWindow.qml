@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Lumora.Model
@@ -21,8 +20,7 @@ ApplicationWindow {
         id: content
         anchors.fill: parent
         active: window.visible
-        sourceComponent: DashboardView {
-            model: window.model
-        }
+        // The view's required model goes in with every load.
+        Component.onCompleted: setSource("DashboardView.qml", { model: window.model })
     }
 }

@@ -24,7 +24,7 @@ Item {
     readonly property string quitHelp: qsTr("Quit %1 to get %2 back")
                                        .replace(/%([12])/g, (marker, n) => n === "1" ? usage.name : size)
     // The context menu; null for Lumora's own row, which has none.
-    readonly property Menu contextMenu: menuLoader.item as Menu
+    readonly property Menu contextMenu: isSelf ? null : menu
 
     implicitWidth: content.implicitWidth
     implicitHeight: content.implicitHeight + 8
@@ -162,22 +162,20 @@ Item {
         }
     }
 
-    Loader {
-        id: menuLoader
-        active: !row.isSelf
-        sourceComponent: Menu {
-            LiteralMenuItem {
-                label: qsTr("Show %1").arg(row.usage.name)
-                onTriggered: row.model.show(row.usage.id)
-            }
-            LiteralMenuItem {
-                label: qsTr("Quit %1").arg(row.usage.name)
-                onTriggered: row.model.quit(row.usage.id)
-            }
-            LiteralMenuItem {
-                label: qsTr("Force Quit %1").arg(row.usage.name)
-                onTriggered: row.model.forceQuit(row.usage.id)
-            }
+    // Lumora's own row has a menu it never shows.
+    Menu {
+        id: menu
+        LiteralMenuItem {
+            label: qsTr("Show %1").arg(row.usage.name)
+            onTriggered: row.model.show(row.usage.id)
+        }
+        LiteralMenuItem {
+            label: qsTr("Quit %1").arg(row.usage.name)
+            onTriggered: row.model.quit(row.usage.id)
+        }
+        LiteralMenuItem {
+            label: qsTr("Force Quit %1").arg(row.usage.name)
+            onTriggered: row.model.forceQuit(row.usage.id)
         }
     }
 
