@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Dashboard
 import Lumora.Shared as Shared

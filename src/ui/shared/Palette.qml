@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Lumora.Shared
 
 // The interface's named colours. Label colours and backgrounds follow the system
 // palette, so a dark desktop theme gives a dark Lumora.

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 
 // Text whose characters roll when they change: the old character moves up and fades

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 
 // A blurred shadow under a rounded shape, approximated by a few nested translucent

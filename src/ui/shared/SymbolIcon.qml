@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Shared
 
 // One system symbol by name, drawn as a Material Icons glyph at `size` pixels.
 Text {
