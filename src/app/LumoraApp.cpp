@@ -118,6 +118,7 @@ bool LumoraApp::start(bool background)
             releaseHiddenViews();
     });
     connect(&panelRequests_, &PanelRequests::openMainWindowRequested, this, &LumoraApp::showMainWindow);
+    connect(&panelRequests_, &PanelRequests::quitRequested, this, &LumoraApp::quit);
 
     autostart_ = userAutostartEntry();
     trayMenu_ = std::make_unique<TrayMenu>(*autostart_, *alerts_);
@@ -160,6 +161,11 @@ QQuickWindow* LumoraApp::createWindow(const QString& url, QVariantMap properties
 {
     properties.insert(QStringLiteral("model"), QVariant::fromValue(model_.get()));
     QQmlComponent component(engine_.get(), QUrl(url));
+    // Qt 6.4 crashes when initial properties are given to a component that is not ready.
+    if (!component.isReady()) {
+        qWarning().noquote() << component.errorString();
+        return nullptr;
+    }
     return qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties));
 }
 

@@ -11,7 +11,9 @@ class PanelRequests : public QObject {
 public:
     using QObject::QObject;
     Q_INVOKABLE void openMainWindow() { emit openMainWindowRequested(); }
+    Q_INVOKABLE void quit() { emit quitRequested(); }
 
 signals:
     void openMainWindowRequested();
+    void quitRequested();
 };

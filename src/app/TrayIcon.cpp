@@ -31,7 +31,7 @@ QRect TrayIcon::geometry() const
 
 void TrayIcon::refresh()
 {
-    const MemorySnapshot& reading = model_.snap().reading();
+    const MemorySnapshot reading = model_.snap().reading();
     const TrayIconArt art{
         reading.usedPercentRounded(),
         healthColor(reading.health()),

@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Model
+import Lumora.App
 import Lumora.TrayPanel
 import Lumora.Shared as Shared
 
@@ -30,7 +31,7 @@ Window {
         anchors.fill: parent
         model: panel.model
         onOpenMainWindowRequested: panel.requests.openMainWindow()
-        onQuitRequested: Qt.quit()
+        onQuitRequested: panel.requests.quit()
     }
 
     Shortcut {

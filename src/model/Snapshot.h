@@ -42,7 +42,7 @@ public:
     int percent() const { return int(reading_.usedPercentRounded()); }
     double freeBytes() const { return double(reading_.freeBytes()); }
 
-    const MemorySnapshot& reading() const { return reading_; }
+    MemorySnapshot reading() const { return reading_; }
     bool operator==(const Snapshot&) const = default;
 
 private:

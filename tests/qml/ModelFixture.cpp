@@ -62,16 +62,16 @@ ModelServices ModelFixture::fakes()
     services.walkProcesses = [] { return FootprintsByOwner{}; };
     services.appsFrom = [this](const FootprintsByOwner&) { return scan_; };
     services.runCleaner = [this](const std::function<void(double)>& progress) { return runCleaner(progress); };
-    services.quitApp = [this](const ProcessHandle& app) {
-        quitCalls_.append(app.pid);
+    services.quitApp = [this](const AppUsage& usage) {
+        quitCalls_.append(usage.app.pid);
         emit callsChanged();
     };
-    services.forceQuitApp = [this](const ProcessHandle& app) {
-        forceQuitCalls_.append(app.pid);
+    services.forceQuitApp = [this](const AppUsage& usage) {
+        forceQuitCalls_.append(usage.app.pid);
         emit callsChanged();
     };
-    services.showApp = [this](const ProcessHandle& app) {
-        showCalls_.append(app.pid);
+    services.showApp = [this](const AppUsage& usage) {
+        showCalls_.append(usage.app.pid);
         emit callsChanged();
     };
     services.storeFile = dir_.filePath(QStringLiteral("Lumora%1.conf").arg(++stores_));

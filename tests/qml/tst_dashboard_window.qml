@@ -25,10 +25,10 @@ TestCase {
         const window = createTemporaryObject(windowComponent, testCase)
         compare(window.dashboard, null)
         window.show()
-        verify(window.dashboard !== null)
+        tryVerify(() => window.dashboard !== null)
         window.close()
         compare(window.visible, false)
-        compare(window.dashboard, null)
+        tryCompare(window, "dashboard", null)
     }
 
     function test_reopenedDashboardStartsAtLiveAndAtTheTop() {
@@ -42,6 +42,7 @@ TestCase {
         compare(flickable.contentY, 200)
 
         window.close()
+        tryCompare(window, "dashboard", null)
         window.show()
         tryVerify(() => window.dashboard !== null)
         verify(window.dashboard !== first)

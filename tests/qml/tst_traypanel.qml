@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Lumora.Shared as Shared
 import Lumora.TrayPanel
@@ -156,7 +157,7 @@ TestCase {
         const panel = makePanel()
         const whole = "Nothing spare — quit an app to make room"
         const line = shown(panel, "resultLine")
-        const label = findChild(line.current, "label")
+        const label = findChild(line.shownOutcome, "label")
         compare(label.text, whole)
         compare(label.font.pixelSize, 13)
         compare(label.lineCount, 1)

@@ -20,7 +20,6 @@ ApplicationWindow {
         id: content
         anchors.fill: parent
         active: window.visible
-        // The view's required model goes in with every load.
-        Component.onCompleted: setSource("DashboardView.qml", { model: window.model })
+        sourceComponent: DashboardView { model: window.model }
     }
 }

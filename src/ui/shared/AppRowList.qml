@@ -16,7 +16,7 @@ ColumnLayout {
 
     // The row at `index`, in list order.
     function rowAt(index) {
-        const slot = repeater.itemAt(index) as Slot
+        const slot = repeater.itemAt(index)
         return slot ? slot.row : null
     }
 

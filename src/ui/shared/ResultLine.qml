@@ -36,6 +36,7 @@ Item {
 
     // The label on screen; the other slot holds the outgoing one while it fades.
     property Outcome current: first
+    readonly property Item shownOutcome: current
 
     onKindChanged: {
         const incoming = current === first ? second : first

@@ -86,14 +86,14 @@ TEST_F(ActionsTest, AStuckScanIsGivenUpAndLaterScansKeepTheListCurrent)
         tickAt(*model, 2.0 * tick);
     EXPECT_GT(tick, 2) << "a scan in flight is not doubled at once";
     ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
-    EXPECT_EQ(model->apps().value(0).toMap().value("name"), "Fresh");
+    EXPECT_EQ(model->apps().value(0).name, "Fresh");
     EXPECT_FALSE(AppModelInspector::scanning(*model));
 
     stuck.release();  // the stuck read returns at last: its result is out of date
     ASSERT_TRUE(AppModelInspector::waitForScans(*model));
     QCoreApplication::processEvents();
     EXPECT_EQ(published, 1);
-    EXPECT_EQ(model->apps().value(0).toMap().value("name"), "Fresh");
+    EXPECT_EQ(model->apps().value(0).name, "Fresh");
 }
 
 TEST_F(ActionsTest, AppsAreScannedOnlyWhileAWindowShowsThem)
