@@ -32,7 +32,8 @@ class Server(dbus.service.Object):
             notification_id = self.last_id
         record = {"id": notification_id, "app_name": str(app_name), "replaces_id": int(replaces_id),
                   "summary": str(summary), "body": str(body), "actions": [str(a) for a in actions],
-                  "urgency": int(hints.get("urgency", 1))}
+                  "urgency": int(hints.get("urgency", 1)), "icon": str(icon),
+                  "desktop_entry": str(hints.get("desktop-entry", ""))}
         with open(self.log_path, "a") as log:
             log.write(json.dumps(record) + "\n")
         return notification_id

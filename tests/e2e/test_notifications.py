@@ -122,6 +122,9 @@ class Notifications(harness.DesktopTest):
                 shown = wait_until("Lumora's notification", lambda: notifications(log))
                 self.assertEqual([n["summary"] for n in shown], ["Linux closed Hog to free memory"])
                 self.assertEqual(shown[0]["app_name"], "Lumora")
+                # Shown with Lumora's icon, under its desktop entry.
+                self.assertEqual((shown[0]["icon"], shown[0]["desktop_entry"]),
+                                 ("io.github.lumora.Lumora", "io.github.lumora.Lumora"))
                 self.assertTrue(server.running())
                 self.assertEqual(lumora.output(), "")
         finally:

@@ -4,6 +4,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusMessage>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -50,9 +51,14 @@ private:
         QStringList actions;
         for (const auto& [key, label] : notification.actions)
             actions << QString::fromStdString(key) << QString::fromStdString(label);
-        const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(notification.urgent ? 2 : 1))}};
+        // The desktop entry's id names the sender and is its icon's theme name, so the
+        // notification carries Lumora's icon and groups under its entry.
+        const QString entry = QGuiApplication::desktopFileName();
+        QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(notification.urgent ? 2 : 1))}};
+        if (!entry.isEmpty())
+            hints.insert(QStringLiteral("desktop-entry"), entry);
         QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-        call << QStringLiteral("Lumora") << shownId_ << QString() << QString::fromStdString(notification.title)
+        call << QStringLiteral("Lumora") << shownId_ << entry << QString::fromStdString(notification.title)
              << QString::fromStdString(notification.body) << actions << hints << -1;
         // Asynchronous: a missing or stuck service never holds up the caller.
         waiting_ = true;
