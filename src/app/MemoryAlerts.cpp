@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include "model/AppModel.h"
 #include "ui/shared/Format.h"
 
@@ -62,7 +64,9 @@ void MemoryAlerts::warn()
     notification.title = tr("Memory is almost full").toStdString();
     notification.urgent = true;
     const AppUsage* heaviest = heaviestApp(scanned_.apps, int32_t(QCoreApplication::applicationPid()));
-    warnedAbout_ = heaviest ? heaviest->id : 0;
+    warnedAbout_.reset();
+    if (heaviest)
+        warnedAbout_ = heaviest->app;
     if (heaviest) {
         const QString name = QString::fromStdString(heaviest->name);
         notification.body = tr("%1 is using %2.").arg(name, formatBytes(heaviest->bytes)).toStdString();
@@ -74,7 +78,7 @@ void MemoryAlerts::warn()
 
 void MemoryAlerts::reportKill(const std::string& appName)
 {
-    warnedAbout_ = 0;
+    warnedAbout_.reset();
     DesktopNotification notification;
     notification.title = (appName.empty() ? tr("Linux closed an application to free memory")
                                           : tr("Linux closed %1 to free memory").arg(QString::fromStdString(appName)))
@@ -83,10 +87,16 @@ void MemoryAlerts::reportKill(const std::string& appName)
     services_.notifier->show(notification);
 }
 
+bool MemoryAlerts::stillListed(const ProcessHandle& owner) const
+{
+    const auto& apps = model_.appUsages();
+    return std::any_of(apps.begin(), apps.end(), [&](const AppUsage& app) { return app.app == owner; });
+}
+
 void MemoryAlerts::onAction(const std::string& key)
 {
-    if (key == kQuitAction && warnedAbout_ != 0)
-        model_.quit(warnedAbout_);
+    if (key == kQuitAction && warnedAbout_ && stillListed(*warnedAbout_))
+        model_.quit(warnedAbout_->pid);
     else if (key == kOpenAction)
         emit openRequested();
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/DesktopNotifier.h"
 #include "core/LowMemoryWarning.h"
@@ -38,6 +39,7 @@ private:
     void onTick();
     void onAppsScanned();
     void onAction(const std::string& key);
+    bool stillListed(const ProcessHandle& owner) const;
     void warn();
     void reportKill(const std::string& appName);
 
@@ -47,5 +49,7 @@ private:
     LowMemoryWarning warning_;
     OomBlame blame_;
     ScannedApps scanned_;
-    int32_t warnedAbout_ = 0;  // the id of the application the latest warning offers to quit
+    // The owner process of the application the latest warning offers to quit,
+    // by pid and start time: a pid reused by the time the user clicks is not it.
+    std::optional<ProcessHandle> warnedAbout_;
 };

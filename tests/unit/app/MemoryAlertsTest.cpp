@@ -121,6 +121,28 @@ TEST_F(MemoryAlertsTest, AlmostOutWarnsOnceNamingTheHeaviestAndItsQuitReachesThe
     EXPECT_EQ(quits.size(), 1u);
 }
 
+TEST_F(MemoryAlertsTest, QuitFromAnOldWarningSparesTheAppThatReusedItsPid)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    const auto model = start();
+    const auto alerts = alertsOn(*model);
+    ticks(*model, 2, 4, kAlmostOut);
+    const auto shown = notificationsOnceThereAre(1);
+    ASSERT_EQ(shown.size(), 1u);
+
+    // The browser ended; a terminal started later got its pid.
+    AppUsage terminal = app(41, 2 * kGiB, "Terminal");
+    terminal.app.startTime += 1;
+    scanResult = {terminal, app(42, kGiB, "Editor")};
+    ticks(*model, 6, 8, kGood);
+    bus.invokeAction(uint(shown[0]["id"].toInt()), "quit");
+    int opened = 0;
+    QObject::connect(alerts.get(), &MemoryAlerts::openRequested, [&] { ++opened; });
+    bus.invokeAction(uint(shown[0]["id"].toInt()), "open");
+    ASSERT_TRUE(processEventsUntil([&] { return opened == 1; }));  // actions arrive in order
+    EXPECT_TRUE(quits.empty());
+}
+
 TEST_F(MemoryAlertsTest, ASecondFallWithinTenMinutesStaysSilent)
 {
     ASSERT_TRUE(bus.startNotificationServer());
