@@ -5,11 +5,11 @@
 #include <wayland-client.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "plasma-window-management-client-protocol.h"
+#include "platform/linux/windows/WaylandConnection.h"
 
 std::vector<size_t> windowsOfPids(const std::vector<PlasmaWindowInfo>& windows, const std::vector<int32_t>& pids,
                                   int32_t ownPid)
@@ -47,24 +47,14 @@ class PlasmaWindows {
 public:
     PlasmaWindows()
     {
-        const char* name = std::getenv("WAYLAND_DISPLAY");
-        if (name == nullptr || *name == '\0')
-            return;
-        display_ = wl_display_connect(nullptr);
-        if (display_ == nullptr)
-            return;
-        registry_ = wl_display_get_registry(display_);
-        wl_registry_add_listener(registry_, &registryListener, this);
-        wl_display_roundtrip(display_);  // the globals
+        connection_.roundtrip();  // the globals
         if (manager_ == nullptr)
             return;
-        wl_display_roundtrip(display_);  // the windows, each asked for
-        wl_display_roundtrip(display_);  // each window's pid and state
+        connection_.roundtrip();  // the windows, each asked for
+        connection_.roundtrip();  // each window's pid and state
     }
     ~PlasmaWindows()
     {
-        if (display_ == nullptr)
-            return;
         for (const auto& window : windows_) {
             if (org_kde_plasma_window_get_version(window->handle) >= ORG_KDE_PLASMA_WINDOW_DESTROY_SINCE_VERSION)
                 org_kde_plasma_window_destroy(window->handle);
@@ -73,11 +63,6 @@ public:
         }
         if (manager_ != nullptr)
             org_kde_plasma_window_management_destroy(manager_);
-        wl_registry_destroy(registry_);
-        // A round trip, so the compositor has taken every request before the
-        // connection closes.
-        wl_display_roundtrip(display_);
-        wl_display_disconnect(display_);
     }
     PlasmaWindows(const PlasmaWindows&) = delete;
     PlasmaWindows& operator=(const PlasmaWindows&) = delete;
@@ -163,8 +148,7 @@ private:
         initialState, parentWindow, geometry, iconChanged, pidChanged, virtualDesktopEntered, virtualDesktopLeft,
         applicationMenu, activityEntered, activityLeft, resourceNameChanged};
 
-    wl_display* display_ = nullptr;
-    wl_registry* registry_ = nullptr;
+    WaylandConnection connection_{&registryListener, this};  // first in, last out
     org_kde_plasma_window_management* manager_ = nullptr;
     std::vector<std::unique_ptr<Window>> windows_;
 };

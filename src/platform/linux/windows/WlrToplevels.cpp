@@ -5,10 +5,10 @@
 #include <wayland-client.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "platform/linux/windows/WaylandConnection.h"
 #include "platform/linux/windows/WindowNames.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
 
@@ -25,33 +25,18 @@ class ForeignToplevels {
 public:
     ForeignToplevels()
     {
-        const char* name = std::getenv("WAYLAND_DISPLAY");
-        if (name == nullptr || *name == '\0')
-            return;
-        display_ = wl_display_connect(nullptr);
-        if (display_ == nullptr)
-            return;
-        registry_ = wl_display_get_registry(display_);
-        wl_registry_add_listener(registry_, &registryListener, this);
-        wl_display_roundtrip(display_);  // the globals
+        connection_.roundtrip();  // the globals
         if (manager_ != nullptr)
-            wl_display_roundtrip(display_);  // the toplevels, each with its details
+            connection_.roundtrip();  // the toplevels, each with its details
     }
     ~ForeignToplevels()
     {
-        if (display_ == nullptr)
-            return;
         for (const auto& toplevel : toplevels_)
             zwlr_foreign_toplevel_handle_v1_destroy(toplevel->handle);
         if (manager_ != nullptr)
             zwlr_foreign_toplevel_manager_v1_stop(manager_);
         if (seat_ != nullptr)
             wl_seat_destroy(seat_);
-        wl_registry_destroy(registry_);
-        // A round trip, so the compositor has taken every request before the
-        // connection closes.
-        wl_display_roundtrip(display_);
-        wl_display_disconnect(display_);
     }
     ForeignToplevels(const ForeignToplevels&) = delete;
     ForeignToplevels& operator=(const ForeignToplevels&) = delete;
@@ -131,8 +116,7 @@ private:
     static constexpr zwlr_foreign_toplevel_handle_v1_listener handleListener{
         title, appId, outputEnter, outputLeave, state, done, closed, parent};
 
-    wl_display* display_ = nullptr;
-    wl_registry* registry_ = nullptr;
+    WaylandConnection connection_{&registryListener, this};  // first in, last out
     wl_seat* seat_ = nullptr;
     zwlr_foreign_toplevel_manager_v1* manager_ = nullptr;
     std::vector<std::unique_ptr<Toplevel>> toplevels_;
