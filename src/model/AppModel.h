@@ -91,7 +91,7 @@ signals:
     void ticked();
 
 private:
-    friend struct AppModelInspector;  // lets tests run ticks by hand
+    friend struct AppModelTestAccess;  // lets tests run ticks by hand
 
     void onTick();
     void load();

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
-#include "support/AppModelInspector.h"
+#include "support/AppModelTestAccess.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ void ModelFixture::restart()
     reading_ = defaultReading();
     scan_.clear();
     auto model = std::make_unique<AppModel>(fakes());
-    AppModelInspector::stopTimer(*model);
-    if (!AppModelInspector::waitForScans(*model))
+    AppModelTestAccess::stopTimer(*model);
+    if (!AppModelTestAccess::waitForScans(*model))
         qFatal("the start-up scan did not finish");
     QCoreApplication::sendPostedEvents(model.get());  // the start-up scan's (empty) result
     connect(model.get(), &AppModel::isCleaningChanged, this, [this] {
@@ -117,7 +117,7 @@ void ModelFixture::read(const QVariantMap& counters)
     field("swapUsed", reading.swapUsed);
     reading.pressureLevel = counters.value(QStringLiteral("pressureLevel"), 1).toInt();
     reading_ = reading;
-    AppModelInspector::tick(*model_);
+    AppModelTestAccess::tick(*model_);
 }
 
 void ModelFixture::listApps(const QVariantList& entries)
@@ -134,17 +134,17 @@ void ModelFixture::listApps(const QVariantList& entries)
         usage.app.pid = usage.id;
         scan_.push_back(usage);
     }
-    AppModelInspector::finishScan(*model_);
+    AppModelTestAccess::finishScan(*model_);
 }
 
 void ModelFixture::setLive(const QVariantList& samples)
 {
-    AppModelInspector::setLive(*model_, samplesFrom(samples));
+    AppModelTestAccess::setLive(*model_, samplesFrom(samples));
 }
 
 void ModelFixture::setMinutes(const QVariantList& samples)
 {
-    AppModelInspector::setMinutes(*model_, samplesFrom(samples));
+    AppModelTestAccess::setMinutes(*model_, samplesFrom(samples));
 }
 
 void ModelFixture::setCleanups(const QVariantList& list)
@@ -155,7 +155,7 @@ void ModelFixture::setCleanups(const QVariantList& list)
         cleanups.append({.date = cleanup.value(QStringLiteral("date")).toDouble(),
                          .freed = int64_t(cleanup.value(QStringLiteral("freed")).toDouble())});
     }
-    AppModelInspector::setCleanups(*model_, std::move(cleanups));
+    AppModelTestAccess::setCleanups(*model_, std::move(cleanups));
 }
 
 int64_t ModelFixture::runCleaner(const std::function<void(double)>& progress)

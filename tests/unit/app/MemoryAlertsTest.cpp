@@ -72,7 +72,7 @@ protected:
         used = usedNow;
         for (double t = from; t <= to; t += 2) {
             tickAt(model, t);
-            ASSERT_TRUE(AppModelInspector::waitForScans(model));
+            ASSERT_TRUE(AppModelTestAccess::waitForScans(model));
             QCoreApplication::processEvents();
         }
     }

@@ -52,11 +52,11 @@ TEST_F(ActionsTest, SlowScanMakesEvenTicksSkipTheirs)
     const auto model = start();  // tick 0 starts a scan; its result stays out until events run
     for (int tick = 1; tick <= 5; ++tick)
         tickAt(*model, 2.0 * tick);  // ticks 2 and 4 find it in flight
-    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
+    ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
     EXPECT_EQ(walks, 1);
     ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
     tickAt(*model, 12);  // tick 6, the first even tick after the scan completed
-    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
+    ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
     EXPECT_EQ(walks, 2);
 }
 
@@ -87,10 +87,10 @@ TEST_F(ActionsTest, AStuckScanIsGivenUpAndLaterScansKeepTheListCurrent)
     EXPECT_GT(tick, 2) << "a scan in flight is not doubled at once";
     ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
     EXPECT_EQ(model->apps().value(0).name, "Fresh");
-    EXPECT_FALSE(AppModelInspector::scanning(*model));
+    EXPECT_FALSE(AppModelTestAccess::scanning(*model));
 
     stuck.release();  // the stuck read returns at last: its result is out of date
-    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
+    ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
     QCoreApplication::processEvents();
     EXPECT_EQ(published, 1);
     EXPECT_EQ(model->apps().value(0).name, "Fresh");
@@ -99,21 +99,21 @@ TEST_F(ActionsTest, AStuckScanIsGivenUpAndLaterScansKeepTheListCurrent)
 TEST_F(ActionsTest, AppsAreScannedOnlyWhileAWindowShowsThem)
 {
     const auto model = start();  // tick 0 scans
-    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
+    ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
     ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
     model->setAppsWatched(false);
     for (int tick = 1; tick <= 4; ++tick)
         tickAt(*model, 2.0 * tick);
-    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
+    ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
     EXPECT_EQ(walks, 1) << "even ticks scan nothing while no window shows the list";
 
     model->setAppsWatched(true);
-    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
+    ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
     EXPECT_EQ(walks, 2) << "showing the list scans at once";
     ASSERT_TRUE(processEventsUntil([&] { return published == 2; }));
     tickAt(*model, 10);  // tick 5, odd
     tickAt(*model, 12);  // tick 6, even: the schedule goes on
-    ASSERT_TRUE(AppModelInspector::waitForScans(*model));
+    ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
     EXPECT_EQ(walks, 3);
 }
 
@@ -243,7 +243,7 @@ TEST_F(ActionsTest, QuitAndForceQuitAskTheAppThenRefreshAfterTheirWait)
 
         (model.get()->*c.action)(42);
         EXPECT_EQ(this->*c.calls, std::vector<ProcessHandle>{scanResult[1].app}) << c.name;
-        EXPECT_FALSE(AppModelInspector::scanning(*model)) << c.name;  // the refresh waits
+        EXPECT_FALSE(AppModelTestAccess::scanning(*model)) << c.name;  // the refresh waits
         EXPECT_TRUE(processEventsUntil([&] { return published == 2; })) << c.name;
         (this->*c.calls).clear();
     }

@@ -48,16 +48,16 @@ TEST_F(SamplingTest, StartUpRunsTheFirstTick)
     EXPECT_TRUE(model->apps().isEmpty());
 
     // The first scan is under way: a refresh now starts nothing more.
-    EXPECT_TRUE(AppModelInspector::scanning(*model));
+    EXPECT_TRUE(AppModelTestAccess::scanning(*model));
     model->refreshApps();
     ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
     EXPECT_EQ(walks, 1);
 
     // tick is 1: the next tick scans nothing, the one after does.
     tickAt(*model, 2);
-    EXPECT_FALSE(AppModelInspector::scanning(*model));
+    EXPECT_FALSE(AppModelTestAccess::scanning(*model));
     tickAt(*model, 4);
-    EXPECT_TRUE(AppModelInspector::scanning(*model));
+    EXPECT_TRUE(AppModelTestAccess::scanning(*model));
     EXPECT_TRUE(processEventsUntil([&] { return published == 2; }));
     EXPECT_EQ(walks, 2);
 }
@@ -200,7 +200,7 @@ TEST_F(SamplingTest, TwoDaysOfTicksNeverHoldMoreThanADay)
     qsizetype most = 0;
     for (int i = 1; i <= 2 * 86400 / 2; ++i) {
         tickAt(*model, 2.0 * i);
-        most = std::max(most, AppModelInspector::minuteCount(*model));
+        most = std::max(most, AppModelTestAccess::minuteCount(*model));
     }
     EXPECT_EQ(most, 1441);
     EXPECT_EQ(model->minutes().first().date, kStart + 86400);

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "model/AppModel.h"
-#include "support/AppModelInspector.h"
+#include "support/AppModelTestAccess.h"
 #include "model/SettingsStore.h"
 
 // Runs the event loop until `done` holds. The deadline only keeps a broken
@@ -74,7 +74,7 @@ public:
     std::unique_ptr<AppModel> start(ModelServices services)
     {
         auto model = std::make_unique<AppModel>(std::move(services));
-        AppModelInspector::stopTimer(*model);
+        AppModelTestAccess::stopTimer(*model);
         QObject::connect(model.get(), &AppModel::appsChanged, [this] { ++published; });
         return model;
     }
@@ -84,7 +84,7 @@ public:
     void tickAt(AppModel& model, double seconds)
     {
         clock = kStart + seconds;
-        AppModelInspector::tick(model);
+        AppModelTestAccess::tick(model);
     }
 
     double clock = kStart;

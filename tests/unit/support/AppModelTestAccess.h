@@ -7,7 +7,7 @@
 
 // Reaches the model's private loop so tests drive it by hand: ticks, a finished
 // scan, and histories put in place as if they had been gathered.
-struct AppModelInspector {
+struct AppModelTestAccess {
     static void tick(AppModel& model) { model.onTick(); }
     static void stopTimer(AppModel& model) { model.timer_.stop(); }
     static bool scanning(const AppModel& model) { return model.scanning_; }
