@@ -1,12 +1,21 @@
 #pragma once
 
+#include <functional>
+
 #include "core/AppUsage.h"
 
 // Acts on another application: on the processes its row was charged with in the
 // last scan, never on any other. Each call re-checks every handle and leaves
 // alone a process that is gone or whose pid now belongs to another process.
+//
+// Quit and Show run in two steps. The call reads what the action needs from
+// /proc, which can block behind a process that holds its own files: make it off
+// the GUI thread. The step it returns talks to the display server and the
+// session bus: run it on the thread whose event loop gets their answers.
 struct AppController {
-    static void quit(const AppUsage& app);       // polite: the app may ask to save
-    static void forceQuit(const AppUsage& app);  // immediate
-    static void show(const AppUsage& app);       // bring its window forward
+    using Step = std::function<void()>;  // never empty
+
+    [[nodiscard]] static Step quit(const AppUsage& app);       // polite: the app may ask to save
+    [[nodiscard]] static Step show(const AppUsage& app);       // bring its window forward
+    static void forceQuit(const AppUsage& app);  // immediate, through pidfds
 };

@@ -245,11 +245,15 @@ void AppModel::forceQuit(int id)
     endApp(id, services_.forceQuitApp, kRefreshAfterForceQuit);
 }
 
-void AppModel::endApp(int id, const std::function<void(const AppUsage&)>& end,
-                      std::chrono::milliseconds waitBeforeRefresh)
+void AppModel::actOn(int id, const AppAction& action)
 {
     if (const AppUsage* app = findApp(id))
-        end(*app);
+        actions_.run([action, app = *app] { return action(app); });
+}
+
+void AppModel::endApp(int id, const AppAction& end, std::chrono::milliseconds waitBeforeRefresh)
+{
+    actOn(id, end);
     // The row stays until a scan no longer finds the application; a row already
     // gone from the list still gets the scan that brings the views up to date.
     QTimer::singleShot(waitBeforeRefresh, this, &AppModel::refreshApps);
@@ -257,6 +261,5 @@ void AppModel::endApp(int id, const std::function<void(const AppUsage&)>& end,
 
 void AppModel::show(int id)
 {
-    if (const AppUsage* app = findApp(id))
-        services_.showApp(*app);
+    actOn(id, services_.showApp);
 }

@@ -101,8 +101,8 @@ private:
     void setProgress(double progress);
     void finishCleanup(int64_t freed);
     const AppUsage* findApp(int id) const;
-    void endApp(int id, const std::function<void(const AppUsage&)>& end,
-                std::chrono::milliseconds waitBeforeRefresh);
+    void actOn(int id, const AppAction& action);
+    void endApp(int id, const AppAction& end, std::chrono::milliseconds waitBeforeRefresh);
 
     ModelServices services_;
     SettingsStore store_;
@@ -124,7 +124,8 @@ private:
     bool appsWatched_ = true;
 
     // Declared last so that they are destroyed first: the clean-up is waited
-    // for; a scan gets a moment, then its result is dropped.
+    // for; a scan or an action gets a moment, then its result is dropped.
     DetachedTasks scans_{this};
+    DetachedTasks actions_{this};
     QThreadPool cleanPool_;
 };

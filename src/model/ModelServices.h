@@ -14,6 +14,10 @@
 // Wall-clock time as seconds since 2001-01-01T00:00:00Z.
 double secondsSince2001();
 
+// An action on a row: it runs on a thread of its own, and the step it returns
+// runs on the model's thread.
+using AppAction = std::function<AppController::Step(const AppUsage&)>;
+
 // Everything the model calls outside itself. The defaults are the real system;
 // tests replace members with fakes.
 struct ModelServices {
@@ -27,8 +31,11 @@ struct ModelServices {
         [](const FootprintsByOwner& footprints) { return ProcessScanner::apps(footprints); };
     std::function<int64_t(const std::function<void(double)>&)> runCleaner =
         [](const std::function<void(double)>& progress) { return MemoryCleaner::run(progress); };
-    std::function<void(const AppUsage&)> quitApp = [](const AppUsage& app) { AppController::quit(app); };
-    std::function<void(const AppUsage&)> forceQuitApp = [](const AppUsage& app) { AppController::forceQuit(app); };
-    std::function<void(const AppUsage&)> showApp = [](const AppUsage& app) { AppController::show(app); };
+    AppAction quitApp = AppController::quit;
+    AppAction forceQuitApp = [](const AppUsage& app) {
+        AppController::forceQuit(app);
+        return AppController::Step([] {});
+    };
+    AppAction showApp = AppController::show;
     QString storeFile;  // INI file of the histories; empty for the user's config folder
 };

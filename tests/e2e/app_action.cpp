@@ -29,9 +29,9 @@ int main(int argc, char* argv[])
     usage.app = {pid, stat->startTime, static_cast<uint32_t>(getuid())};
     usage.processes = {usage.app};
     if (std::strcmp(argv[1], "show") == 0)
-        AppController::show(usage);
+        AppController::show(usage)();
     else
-        AppController::quit(usage);
+        AppController::quit(usage)();
     // Long enough for an answer from the bus, which gives up after two seconds.
     QTimer::singleShot(3000, &app, &QCoreApplication::quit);
     return app.exec();

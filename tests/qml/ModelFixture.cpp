@@ -54,6 +54,17 @@ int ModelFixture::ownId() const
     return int(QCoreApplication::applicationPid());
 }
 
+// An action that notes its row's id in `calls` when its step runs.
+AppAction ModelFixture::recordIn(QVariantList& calls)
+{
+    return [this, &calls](const AppUsage& usage) {
+        return [this, &calls, pid = usage.app.pid] {
+            calls.append(pid);
+            emit callsChanged();
+        };
+    };
+}
+
 ModelServices ModelFixture::fakes()
 {
     ModelServices services;
@@ -62,18 +73,9 @@ ModelServices ModelFixture::fakes()
     services.walkProcesses = [] { return FootprintsByOwner{}; };
     services.appsFrom = [this](const FootprintsByOwner&) { return scan_; };
     services.runCleaner = [this](const std::function<void(double)>& progress) { return runCleaner(progress); };
-    services.quitApp = [this](const AppUsage& usage) {
-        quitCalls_.append(usage.app.pid);
-        emit callsChanged();
-    };
-    services.forceQuitApp = [this](const AppUsage& usage) {
-        forceQuitCalls_.append(usage.app.pid);
-        emit callsChanged();
-    };
-    services.showApp = [this](const AppUsage& usage) {
-        showCalls_.append(usage.app.pid);
-        emit callsChanged();
-    };
+    services.quitApp = recordIn(quitCalls_);
+    services.forceQuitApp = recordIn(forceQuitCalls_);
+    services.showApp = recordIn(showCalls_);
     services.storeFile = dir_.filePath(QStringLiteral("Lumora%1.conf").arg(++stores_));
     return services;
 }

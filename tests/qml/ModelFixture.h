@@ -67,6 +67,7 @@ private:
     // What the fake cleaner is told to do next: report a fraction or end with bytes freed.
     using CleanerStep = std::variant<double, int64_t>;
     ModelServices fakes();
+    AppAction recordIn(QVariantList& calls);
     int64_t runCleaner(const std::function<void(double)>& progress);
     void tellCleaner(CleanerStep step);
     void endCleaning();

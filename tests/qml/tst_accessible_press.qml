@@ -92,6 +92,7 @@ TestCase {
         const [control, effect] = data.make()
         verify(control)
         control.Accessible.pressAction()
-        compare(effect(), data.expected)
+        // A row's action reaches the fake once its step has come back from its thread.
+        tryVerify(() => JSON.stringify(effect()) === JSON.stringify(data.expected), 5000, data.tag)
     }
 }

@@ -165,7 +165,7 @@ TestCase {
         const button = findChild(row, "quitButton")
         compare(button.Accessible.name, "Quit Editor")
         mouseClick(button)
-        compare(fake.quitCalls, [11])
+        tryCompare(fake, "quitCalls", [11])
     }
 
     function test_contextMenuActsOnThatApp_data() {
@@ -184,7 +184,7 @@ TestCase {
         const item = menu.itemAt(data.item)
         compare(item.text, data.text)
         mouseClick(item)
-        compare(fake[data.calls], [22])
+        tryCompare(fake, data.calls, [22])
         compare(fake.showCalls.length + fake.quitCalls.length + fake.forceQuitCalls.length, 1)
         tryCompare(menu, "visible", false)
     }

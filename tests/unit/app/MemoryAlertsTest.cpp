@@ -140,6 +140,7 @@ TEST_F(MemoryAlertsTest, QuitFromAnOldWarningSparesTheAppThatReusedItsPid)
     QObject::connect(alerts.get(), &MemoryAlerts::openRequested, [&] { ++opened; });
     bus.invokeAction(uint(shown[0]["id"].toInt()), "open");
     ASSERT_TRUE(processEventsUntil([&] { return opened == 1; }));  // actions arrive in order
+    ASSERT_TRUE(AppModelTestAccess::finishActions(*model));
     EXPECT_TRUE(quits.empty());
 }
 

@@ -242,6 +242,7 @@ TEST_F(ActionsTest, QuitAndForceQuitAskTheAppThenRefreshAfterTheirWait)
         ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
 
         (model.get()->*c.action)(42);
+        ASSERT_TRUE(processEventsUntil([&] { return !(this->*c.calls).empty(); })) << c.name;
         EXPECT_EQ(this->*c.calls, std::vector<ProcessHandle>{scanResult[1].app}) << c.name;
         EXPECT_FALSE(AppModelTestAccess::scanning(*model)) << c.name;  // the refresh waits
         EXPECT_TRUE(processEventsUntil([&] { return published == 2; })) << c.name;
@@ -265,6 +266,39 @@ TEST_F(ActionsTest, QuitAndForceQuitOfAGoneRowStillRefresh)
     }
 }
 
+// Quit and Show first read the row's /proc files, which can hang behind the
+// process they belong to: the press returns at once, and the step that talks to
+// the desktop runs on the model's thread once the reads are done.
+TEST_F(ActionsTest, RowActionsReadOffTheGuiThreadAndFinishOnIt)
+{
+    for (void (AppModel::*press)(int) : {&AppModel::quit, &AppModel::show}) {
+        QThread* const gui = QThread::currentThread();
+        QSemaphore stuck;
+        std::atomic<bool> readOnGui = true;
+        std::optional<bool> stepOnGui;
+        ModelServices services = fakes();
+        services.quitApp = services.showApp = [&](const AppUsage&) {
+            readOnGui = QThread::currentThread() == gui;
+            stuck.tryAcquire(1, 5000);  // bounded, so a read on the GUI thread fails the test instead of hanging it
+            return AppController::Step([&] { stepOnGui = QThread::currentThread() == gui; });
+        };
+        published = 0;
+        scanResult = {app(41, 900, "Editor")};
+        const auto model = start(services);
+        const auto releaseStuckRead = qScopeGuard([&] { stuck.release(); });
+        ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+
+        (model.get()->*press)(41);  // returns while the read hangs
+        tickAt(*model, 2);
+        EXPECT_FALSE(stepOnGui.has_value());
+
+        stuck.release();
+        ASSERT_TRUE(processEventsUntil([&] { return stepOnGui.has_value(); }));
+        EXPECT_FALSE(readOnGui);
+        EXPECT_TRUE(*stepOnGui);
+    }
+}
+
 TEST_F(ActionsTest, ShowActsOnTheRowsApp)
 {
     scanResult = {app(41, 900, "Editor")};
@@ -272,6 +306,7 @@ TEST_F(ActionsTest, ShowActsOnTheRowsApp)
     ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
     model->show(999);
     model->show(41);
+    ASSERT_TRUE(processEventsUntil([&] { return !shows.empty(); }));
     EXPECT_EQ(shows, std::vector<ProcessHandle>{scanResult[0].app});
 }
 

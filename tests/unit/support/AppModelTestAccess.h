@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <chrono>
 
@@ -13,6 +14,13 @@ struct AppModelTestAccess {
     static bool scanning(const AppModel& model) { return model.scanning_; }
     static qsizetype minuteCount(const AppModel& model) { return model.minutes_.size(); }
     [[nodiscard]] static bool waitForScans(AppModel& model) { return model.scans_.waitUntilIdle(std::chrono::seconds(20)); }
+    // Every row action sent has run its step.
+    [[nodiscard]] static bool finishActions(AppModel& model)
+    {
+        const bool idle = model.actions_.waitUntilIdle(std::chrono::seconds(20));
+        QCoreApplication::processEvents();
+        return idle;
+    }
     // A scan that found what the model's appsFrom service answers.
     static void finishScan(AppModel& model) { model.publishApps(model.scan_, model.services_.appsFrom({})); }
     static void setLive(AppModel& model, QList<Sample> samples)

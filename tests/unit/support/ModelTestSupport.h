@@ -64,11 +64,17 @@ public:
             progress(1.0);
             return int64_t(0);
         };
-        services.quitApp = [this](const AppUsage& app) { quits.push_back(app.app); };
-        services.forceQuitApp = [this](const AppUsage& app) { forceQuits.push_back(app.app); };
-        services.showApp = [this](const AppUsage& app) { shows.push_back(app.app); };
+        services.quitApp = recordIn(quits);
+        services.forceQuitApp = recordIn(forceQuits);
+        services.showApp = recordIn(shows);
         services.storeFile = storeFile();
         return services;
+    }
+
+    // An action that notes its row's handle in `calls` when its step runs.
+    AppAction recordIn(std::vector<ProcessHandle>& calls)
+    {
+        return [&calls](const AppUsage& app) { return [&calls, handle = app.app] { calls.push_back(handle); }; };
     }
 
     std::unique_ptr<AppModel> start(ModelServices services)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/ProcessScanner.h"
 #include "platform/linux/desktop-entries/DesktopIndex.h"
@@ -68,31 +69,45 @@ bool entryRunsOnlyInRow(const AppUsage& app, const DesktopIndex& index)
     return true;
 }
 
-// The names the row's toplevels go by; none without its entry.
-std::vector<std::string> toplevelNamesOf(const AppUsage& app, const DesktopIndex& index)
+// What the window routes know of a row, read from /proc.
+struct Target {
+    AppUsage app;
+    std::vector<WindowOwner> owners;
+    // The names its toplevels go by; none where they could be another process's.
+    std::vector<std::string> toplevelNames;
+    bool busActivatable = false;
+};
+
+std::optional<Target> locate(const AppUsage& app)
 {
-    const DesktopEntry* entry = index.byId(app.entry);
-    return entry != nullptr ? windowNamesOf(*entry) : std::vector<std::string>();
+    if (!ProcessFd::open(app.app).valid())
+        return std::nullopt;
+    Target target{.app = app, .owners = windowOwnersOf(app), .toplevelNames = {}, .busActivatable = false};
+    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
+    if (const DesktopEntry* entry = index->byId(app.entry)) {
+        target.busActivatable = entry->dbusActivatable;
+        std::vector<std::string> names = windowNamesOf(*entry);
+        if (!names.empty() && entryRunsOnlyInRow(app, *index))
+            target.toplevelNames = std::move(names);
+    }
+    return target;
 }
 
 }  // namespace
 
-void AppController::quit(const AppUsage& app)
+AppController::Step AppController::quit(const AppUsage& app)
 {
-    const ProcessFd owner = ProcessFd::open(app.app);
-    if (!owner.valid())
-        return;
-    // Closing its windows lets the application ask to save; a signal cannot.
-    const std::vector<WindowOwner> owners = windowOwnersOf(app);
-    if (closeWindowsOf(owners) > 0)
-        return;
-    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
-    if (closeToplevelsOf(toplevelNamesOf(app, *index), [&] { return entryRunsOnlyInRow(app, *index); }) > 0)
-        return;
-    if (closePlasmaWindowsOf(pidsOf(owners)) > 0)
-        return;
-    // The bus answers later: the owner is checked again before the signal.
-    quitThroughBus(app.entry, pidsOf(owners), [handle = app.app] { ProcessFd::open(handle).signal(SIGTERM); });
+    std::optional<Target> target = locate(app);
+    if (!target)
+        return [] {};
+    return [t = std::move(*target)] {
+        // Closing its windows lets the application ask to save; a signal cannot.
+        if (closeWindowsOf(t.owners) > 0 || closeToplevelsOf(t.toplevelNames) > 0
+            || closePlasmaWindowsOf(pidsOf(t.owners)) > 0)
+            return;
+        // The bus answers later: the owner is checked again before the signal.
+        quitThroughBus(t.app.entry, pidsOf(t.owners), [handle = t.app.app] { ProcessFd::open(handle).signal(SIGTERM); });
+    };
 }
 
 // A sandbox's outer process may die alone and leave the application inside
@@ -106,19 +121,15 @@ void AppController::forceQuit(const AppUsage& app)
     }
 }
 
-void AppController::show(const AppUsage& app)
+AppController::Step AppController::show(const AppUsage& app)
 {
-    if (!ProcessFd::open(app.app).valid())
-        return;
-    const std::vector<WindowOwner> owners = windowOwnersOf(app);
-    if (activateWindowOf(owners))
-        return;
-    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
-    if (activateToplevelOf(toplevelNamesOf(app, *index), [&] { return entryRunsOnlyInRow(app, *index); }))
-        return;
-    if (activatePlasmaWindowOf(pidsOf(owners)))
-        return;
-    const DesktopEntry* entry = index->byId(app.entry);
-    if (entry != nullptr && entry->dbusActivatable)
-        activateThroughBus(app.entry, pidsOf(owners));
+    std::optional<Target> target = locate(app);
+    if (!target)
+        return [] {};
+    return [t = std::move(*target)] {
+        if (activateWindowOf(t.owners) || activateToplevelOf(t.toplevelNames) || activatePlasmaWindowOf(pidsOf(t.owners)))
+            return;
+        if (t.busActivatable)
+            activateThroughBus(t.app.entry, pidsOf(t.owners));
+    };
 }
