@@ -35,7 +35,8 @@ Window {
     }
 
     Shortcut {
-        sequence: StandardKey.Cancel
+        // Qt 6.4's qmllint does not resolve StandardKey, which QtQuick exports as a value type.
+        sequence: StandardKey.Cancel // qmllint disable unqualified
         onActivated: panel.hide()
     }
 }

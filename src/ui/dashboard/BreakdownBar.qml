@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Shared as Shared
 
@@ -47,11 +48,14 @@ Item {
         targets.forEach((t, i) => pieceAt(i).target = t)
     }
 
-    // One relayout once the inputs have all settled.
+    // One relayout once the inputs have all settled. Qt 6.4's qmllint takes
+    // Qt.callLater for a property, not a method.
+    // qmllint disable type
     onPiecesChanged: Qt.callLater(relayout)
     onDivisorChanged: Qt.callLater(relayout)
     onUsedBytesChanged: Qt.callLater(relayout)
     onWidthChanged: Qt.callLater(relayout)
+    // qmllint enable type
 
     // Each piece stands right of the one before it, by a binding rather than a Row:
     // a Row places its children while a frame is being prepared, and that marks
@@ -59,9 +63,10 @@ Item {
     Repeater {
         id: repeater
         model: bar.pieces.length
-        onCountChanged: Qt.callLater(bar.relayout)
+        onCountChanged: Qt.callLater(bar.relayout) // qmllint disable type
 
         Rectangle {
+            required property int index
             property real target: -1
             x: {
                 let left = 0

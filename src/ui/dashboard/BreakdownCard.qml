@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Model
@@ -60,6 +61,7 @@ Shared.Card {
                 model: card.segments.length
 
                 RowLayout {
+                    required property int index
                     readonly property var segment: card.segments[index]
                     readonly property alias name: name.text
                     readonly property alias amount: amount.text

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Shared as Shared
 
@@ -10,11 +11,11 @@ Item {
     property var ticks: []
     property real minimum: 0
     property real maximum: 1
-    property var labelFor: value => String(value)
+    property var labels: ticks.map(String)   // one per tick, in order
 
     readonly property real labelGap: 6
-    readonly property real labelSpace: labelGap + Math.ceil(Math.max(0, ...ticks.map(
-        value => metrics.advanceWidth(labelFor(value)))))
+    readonly property real labelSpace: labelGap + Math.ceil(Math.max(0, ...labels.map(
+        label => metrics.advanceWidth(label))))
 
     function yFor(value) {
         return height * (maximum - value) / (maximum - minimum)
@@ -34,11 +35,13 @@ Item {
         model: axis.ticks
 
         Text {
+            required property int index
+            required property real modelData
             readonly property real lineY: Math.round(axis.yFor(modelData))
 
             x: axis.width + axis.labelGap
             y: lineY - height / 2
-            text: axis.labelFor(modelData)
+            text: axis.labels[index] ?? ""
             color: Shared.Palette.secondary
             font: metrics.font
             Accessible.name: text

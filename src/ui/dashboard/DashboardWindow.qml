@@ -20,6 +20,8 @@ ApplicationWindow {
         id: content
         anchors.fill: parent
         active: window.visible
-        sourceComponent: DashboardView { model: window.model }
+        // Qt 6.4's Loader cannot create a bound component, so this file's components are not
+        // bound and qmllint does not know that this one lives in the window's context.
+        sourceComponent: DashboardView { model: window.model } // qmllint disable unqualified
     }
 }

@@ -41,7 +41,7 @@ Shared.Card {
             Layout.preferredWidth: 240
             options: HistoryRange.allCases
             current: card.range
-            labelFor: HistoryRange.label
+            labels: options.map(range => HistoryRange.label(range))
             onChosen: value => card.range = value
         }
 

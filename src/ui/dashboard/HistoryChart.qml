@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Dashboard
 import Lumora.Shared as Shared
@@ -67,7 +68,7 @@ Item {
             ticks: [0, 50, 100]
             minimum: 0
             maximum: 100
-            labelFor: value => qsTr("%1%").arg(value)
+            labels: ticks.map(value => qsTr("%1%").arg(value))
         }
 
         // Round times: a faint vertical line and the time under the plot. The items
@@ -76,6 +77,7 @@ Item {
             model: chart.maximumTimeLabels
 
             Text {
+                required property int index
                 readonly property var tick: chart.timeTicks[index]
                 readonly property real tickX: tick ? Math.round(chart.xFor(tick.date)) : 0
 

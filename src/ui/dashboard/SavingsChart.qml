@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumora.Shared as Shared
 
@@ -50,7 +51,7 @@ Item {
             ticks: chart.ticksUpTo(chart.scaleMaximum, chart.tickStep)
             minimum: 0
             maximum: chart.scaleMaximum
-            labelFor: value => qsTr("%1 GB").arg(Number.isFinite(value) ? value.toFixed(1) : "0.0")
+            labels: ticks.map(value => qsTr("%1 GB").arg(Number.isFinite(value) ? value.toFixed(1) : "0.0"))
         }
 
         Repeater {
@@ -58,6 +59,8 @@ Item {
             model: chart.values
 
             Rectangle {
+                required property int index
+                required property real modelData
                 readonly property real value: modelData
                 readonly property real slot: plot.width / chart.values.length
 

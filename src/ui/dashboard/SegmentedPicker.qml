@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Lumora.Shared as Shared
@@ -9,7 +10,7 @@ Rectangle {
 
     property var options: []       // values, in display order
     property var current
-    property var labelFor: value => String(value)
+    property var labels: options.map(String)   // one per option, in order
 
     signal chosen(var value)
 
@@ -31,10 +32,12 @@ Rectangle {
 
             T.AbstractButton {
                 id: segment
+                required property int index
+                required property var modelData
                 width: parent.width / picker.options.length
                 height: parent.height
                 checked: modelData === picker.current
-                text: picker.labelFor(modelData)
+                text: picker.labels[index] ?? ""
                 onClicked: picker.chosen(modelData)
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: text

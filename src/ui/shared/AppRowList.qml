@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Model
@@ -17,7 +18,8 @@ ColumnLayout {
     // The row at `index`, in list order.
     function rowAt(index) {
         const slot = repeater.itemAt(index)
-        return slot ? slot.row : null
+        // Qt 6.4's `as` gives null for an inline component's type, so qmllint cannot be told this is a Slot.
+        return slot ? slot.row : null // qmllint disable type
     }
 
     onEntriesChanged: sync()

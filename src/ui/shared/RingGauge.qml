@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Lumora.Shared as Shared
@@ -52,7 +53,8 @@ Item {
     // A Shape lays out its changed outline while a frame is being prepared, and one
     // laid out then asks for another frame, which has nothing left to draw. Laid out
     // as soon as the arc has moved, its change joins the frame already asked for.
-    onSweepChanged: Qt.callLater(layOutArcs)
+    // Qt 6.4's qmllint takes Qt.callLater for a property, not a method.
+    onSweepChanged: Qt.callLater(layOutArcs) // qmllint disable type
     function layOutArcs() {
         for (let i = 0; i < glow.count; ++i)
             glow.itemAt(i).ensurePolished()
@@ -89,11 +91,12 @@ Item {
             id: glow
             model: gauge.glowLayers
             Shape {
+                id: glowLayer
                 required property int index
                 anchors.fill: parent
                 ArcOutline {
                     sweep: gauge.sweep
-                    halfWidth: gauge.lineWidth / 2 + gauge.glowReach * (index + 1) / gauge.glowLayers
+                    halfWidth: gauge.lineWidth / 2 + gauge.glowReach * (glowLayer.index + 1) / gauge.glowLayers
                     fillColor: Shared.Palette.withAlpha(gauge.color, 1 - Math.pow(1 - 0.35, 1 / gauge.glowLayers))
                 }
             }

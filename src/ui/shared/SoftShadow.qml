@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A blurred shadow under a rounded shape, approximated by a few nested translucent
