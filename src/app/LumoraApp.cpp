@@ -27,6 +27,7 @@
 #include "platform/linux/desktop-services/AutostartEntry.h"
 #include "model/Logging.h"
 #include "platform/linux/desktop-services/SessionBusNotifier.h"
+#include "platform/linux/desktop-services/UserManagerEndedUnits.h"
 #include "platform/linux/memory/OomCounterReader.h"
 #include "platform/linux/processes/ProcessFd.h"
 #include "ui/shared/AppIconProvider.h"
@@ -101,7 +102,7 @@ bool LumoraApp::start(bool background)
     followColorScheme();
     model_ = std::make_unique<AppModel>();
     alerts_ = std::make_unique<MemoryAlerts>(
-        *model_, MemoryAlerts::Services{OomCounterReader::live(), sessionBusNotifier(),
+        *model_, MemoryAlerts::Services{OomCounterReader::live(userManagerEndedUnits()), sessionBusNotifier(),
                                         [](const ProcessHandle& app) { return ProcessFd::open(app).valid(); }});
     connect(alerts_.get(), &MemoryAlerts::openRequested, this, &LumoraApp::showMainWindow);
     engine_ = std::make_unique<QQmlApplicationEngine>();

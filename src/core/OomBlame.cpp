@@ -5,11 +5,18 @@
 namespace {
 
 // One report for several named units: their name when they all agree.
-std::string oneName(const std::vector<OomKills::Unit>& units)
+std::string oneName(const std::vector<std::string>& names)
 {
-    const std::string& first = units.front().name;
-    const bool same = std::ranges::all_of(units, [&](const OomKills::Unit& unit) { return unit.name == first; });
-    return same ? first : std::string();
+    const bool same = std::ranges::all_of(names, [&](const std::string& name) { return name == names.front(); });
+    return same ? names.front() : std::string();
+}
+
+std::vector<std::string> namesOf(const std::vector<OomKills::Unit>& units)
+{
+    std::vector<std::string> names;
+    for (const OomKills::Unit& unit : units)
+        names.push_back(unit.name);
+    return names;
 }
 
 }  // namespace
@@ -28,11 +35,21 @@ std::optional<std::string> OomBlame::onTick(double now, const OomKills& kills, c
         pending_->user = pending_->user || userUnnamed > 0;
     }
 
+    if (kills.system > 0 || kills.userManager > 0 || unitKills > 0)
+        lastKernelKill_ = now;
+    const bool afterKernelKill = lastKernelKill_ && now - *lastKernelKill_ <= kManagerEchoSeconds;
+
     std::optional<std::string> report;
-    if (!kills.units.empty())
-        report = oneName(kills.units);
-    else if (pending_)
+    if (!kills.units.empty()) {
+        report = oneName(namesOf(kills.units));
+    } else if (pending_ && !kills.unitsEnded.empty()) {
+        report = oneName(kills.unitsEnded);  // the unit the kernel's kill ended
+        pending_.reset();
+    } else if (pending_) {
         report = resolve(now, latest);
+    } else if (!kills.unitsEnded.empty() && !afterKernelKill) {
+        report = oneName(kills.unitsEnded);
+    }
     previous_ = latest;
     return report;
 }

@@ -23,11 +23,20 @@ struct ScannedApps {
 //   was counted and a later scan is named; when several vanished, or those
 //   lists were not recent, it is "an application";
 // - a kill under the user's own manager that nothing names is "an application";
-//   a kill elsewhere that ended none of the user's applications is not reported.
+//   a kill elsewhere that ended none of the user's applications is not reported;
+// - a unit the user's service manager ended for lack of memory names its
+//   application. With no kernel kill counted shortly before, that was
+//   systemd-oomd's kill; after one, the manager stopping the unit the kernel
+//   killed in: it names that kill when nothing else did, and is not reported
+//   a second time.
 class OomBlame {
 public:
     static constexpr double kFreshSeconds = 6;      // a list this old when a kill is counted still shows what ran
     static constexpr double kPatienceSeconds = 10;  // how long a kill waits for a scan
+    // How long after a kernel kill the service manager's word on a unit is
+    // taken for that kill's: the manager hears of the kill after the counters
+    // count it, and may be slow while memory is short.
+    static constexpr double kManagerEchoSeconds = 10;
 
     using IsAlive = std::function<bool(const ProcessHandle&)>;
     explicit OomBlame(IsAlive alive) : alive_(std::move(alive)) {}
@@ -59,4 +68,5 @@ private:
     IsAlive alive_;
     ScannedApps previous_;  // the latest scan as of the previous tick
     std::optional<Pending> pending_;
+    std::optional<double> lastKernelKill_;  // when the kernel last counted a kill
 };

@@ -3,6 +3,9 @@
 
 #include "app/MemoryAlerts.h"
 #include "platform/linux/desktop-services/SessionBusNotifier.h"
+#include "platform/linux/desktop-services/UserManagerEndedUnits.h"
+#include "platform/linux/memory/OomCounterReader.h"
+#include "support/FakeUserManager.h"
 #include "support/ModelTestSupport.h"
 #include "support/PrivateSessionBus.h"
 
@@ -184,6 +187,57 @@ TEST_F(MemoryAlertsTest, AKillIsReportedInPlaceOfTheWarning)
     EXPECT_EQ(strings(shown[2]["actions"]), (QStringList{"open", "Open Lumora"}));
     EXPECT_EQ(shown[1]["replaces_id"].toInt(), shown[0]["id"].toInt());
     EXPECT_EQ(shown[2]["replaces_id"].toInt(), shown[0]["id"].toInt());
+}
+
+// The live chain: the kernel's counter read from a file, the user's service
+// manager heard on the bus.
+TEST_F(MemoryAlertsTest, AUnitTheServiceManagerEndedIsReportedOnceByItsApplication)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    FakeUserManager manager(bus.address());
+    QTemporaryDir proc;
+    const auto countKernelKills = [&](int kills) {
+        QFile vmstat(proc.filePath(QStringLiteral("vmstat")));
+        ASSERT_TRUE(vmstat.open(QIODevice::WriteOnly));
+        vmstat.write(QByteArray("pgfault 5\noom_kill ") + QByteArray::number(kills) + '\n');
+    };
+    countKernelKills(7);
+    const auto nameOf = [](const std::string& id) -> std::string {
+        return id == "org.example.WebBrowser" ? "Web Browser" : id == "org.example.Editor" ? "Editor" : "";
+    };
+    const auto model = start();
+    MemoryAlerts alerts(*model, {std::make_unique<OomCounterReader>(
+                                     proc.path().toStdString(), "", nameOf,
+                                     userManagerEndedUnits(bus.address().toStdString())),
+                                 sessionBusNotifier(bus.address().toStdString()),
+                                 [this](const ProcessHandle& h) { return alive.count(h.pid) > 0; }});
+    ASSERT_TRUE(processEventsUntil([&] { return manager.subscribed(); }));
+    double t = 0;
+    const auto tickUntilShown = [&](size_t count) {
+        return processEventsUntil([&] {
+            t += 2;
+            ticks(*model, t, t, kGood);
+            return bus.notifications().size() >= count;
+        });
+    };
+
+    // systemd-oomd ends the browser's scope: no kernel counter moves.
+    const QString units = QStringLiteral("/org/freedesktop/systemd1/unit/");
+    manager.unitChanged(units + QStringLiteral("app_2dgnome_2dorg_2eexample_2eWebBrowser_2d4242_2escope"),
+                        QStringLiteral("org.freedesktop.systemd1.Scope"), QStringLiteral("oom-kill"));
+    ASSERT_TRUE(tickUntilShown(1));
+
+    // The kernel kills in the editor's service, and its manager stops the unit.
+    countKernelKills(8);
+    manager.unitChanged(units + QStringLiteral("app_2dorg_2eexample_2eEditor_40autostart_2eservice"),
+                        QStringLiteral("org.freedesktop.systemd1.Service"), QStringLiteral("oom-kill"));
+    ASSERT_TRUE(tickUntilShown(2));
+    ticks(*model, t + 2, t + 20, kGood);
+
+    const std::vector<QJsonObject> shown = bus.notifications();
+    ASSERT_EQ(shown.size(), 2u) << "the manager's word on the kernel's kill is no second report";
+    EXPECT_EQ(shown[0]["summary"].toString(), "Linux closed Web Browser to free memory");
+    EXPECT_EQ(shown[1]["summary"].toString(), "Linux closed Editor to free memory");
 }
 
 TEST_F(MemoryAlertsTest, TheSwitchSilencesItAndIsStored)

@@ -121,4 +121,51 @@ TEST_F(OomBlameTest, AnApplicationThatDroppedOffTheListButLivesIsNotBlamed)
     EXPECT_FALSE(blame.wantsScan());
 }
 
+OomKills ended(std::vector<std::string> names)
+{
+    OomKills kills;
+    kills.unitsEnded = std::move(names);
+    return kills;
+}
+
+// The service manager ends a unit for lack of memory when systemd-oomd killed
+// it, which no kernel counter counts, and after the kernel killed in it, which
+// was counted and reported already.
+TEST_F(OomBlameTest, AUnitTheServiceManagerEndedIsReportedOnce)
+{
+    using Reports = std::vector<std::optional<std::string>>;
+    const OomKills browserCounted{1, 1, {{"Web Browser", 1}}};
+    const OomKills quiet;
+    struct Case {
+        const char* what;
+        std::vector<OomKills> ticks;  // 2 s apart, with no scans
+        Reports reports;
+    };
+    const Case cases[] = {
+        {"systemd-oomd's kill", {quiet, ended({"Web Browser"})}, {std::nullopt, "Web Browser"}},
+        {"several applications at once", {ended({"Web Browser", "Mail"})}, {""}},
+        {"a unit no desktop entry names", {ended({""})}, {""}},
+        {"the kernel's kill, the manager's word in the same tick",
+         {OomKills{1, 1, {{"Web Browser", 1}}, {"Web Browser"}}}, {"Web Browser"}},
+        {"the kernel's kill, the manager's word ten seconds later",
+         {browserCounted, quiet, quiet, quiet, quiet, ended({"Web Browser"})},
+         {"Web Browser", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+        {"systemd-oomd's kill well after a kernel kill",
+         {browserCounted, quiet, quiet, quiet, quiet, quiet, ended({"Mail"})},
+         {"Web Browser", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, "Mail"}},
+        {"the kernel's kill in a unit already gone: the manager names it",
+         {OomKills{1, 1, {}}, ended({"Mail"}), quiet, quiet, quiet, quiet, quiet},
+         {std::nullopt, "Mail", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OomBlame fresh([](const ProcessHandle&) { return true; });
+        Reports reports;
+        double t = 100;
+        for (const OomKills& kills : c.ticks)
+            reports.push_back(fresh.onTick(t += 2, kills, {}));
+        EXPECT_EQ(reports, c.reports);
+    }
+}
+
 }  // namespace

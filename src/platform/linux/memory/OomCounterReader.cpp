@@ -54,18 +54,29 @@ std::string userManagerCgroup(const std::string& procDir, const std::string& fsR
     return {};
 }
 
-OomCounterReader::OomCounterReader(std::string procRoot, std::string managerDir, NameOf nameOf)
-    : vmstat_(std::move(procRoot) + "/vmstat"), managerDir_(std::move(managerDir)), nameOf_(std::move(nameOf))
+OomCounterReader::OomCounterReader(std::string procRoot, std::string managerDir, NameOf nameOf,
+                                   EndedUnitsFeed endedUnits)
+    : vmstat_(std::move(procRoot) + "/vmstat"),
+      managerDir_(std::move(managerDir)),
+      nameOf_(std::move(nameOf)),
+      endedUnits_(std::move(endedUnits))
 {
     read();
 }
 
-std::unique_ptr<OomCounterSource> OomCounterReader::live()
+std::unique_ptr<OomCounterSource> OomCounterReader::live(EndedUnitsFeed endedUnits)
 {
-    return std::make_unique<OomCounterReader>("/proc", userManagerCgroup("/proc/self"), [](const std::string& id) {
+    const auto nameOf = [](const std::string& id) {
         const DesktopEntry* entry = DesktopIndexCache::session().current()->byId(id + ".desktop");
         return entry ? entry->name : std::string();
-    });
+    };
+    return std::make_unique<OomCounterReader>("/proc", userManagerCgroup("/proc/self"), nameOf, std::move(endedUnits));
+}
+
+std::string OomCounterReader::appNameOf(std::string_view unit) const
+{
+    const std::optional<AppUnit> app = appUnitOf(unit);
+    return app ? nameOf_(app->id) : std::string();
 }
 
 std::optional<int64_t> OomCounterReader::counter(const std::string& file)
@@ -78,6 +89,10 @@ std::optional<int64_t> OomCounterReader::counter(const std::string& file)
 OomKills OomCounterReader::read()
 {
     OomKills kills;
+    if (endedUnits_) {
+        for (const std::string& unit : endedUnits_())
+            kills.unitsEnded.push_back(appNameOf(unit));
+    }
     kills.system = increase(system_, counter(vmstat_));
     if (managerDir_.empty())
         return kills;

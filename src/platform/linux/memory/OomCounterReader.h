@@ -23,17 +23,18 @@ std::string userManagerCgroup(const std::string& procDir, const std::string& fsR
 // application units (the kernel counts a kill in the victim's cgroup and every
 // cgroup above it). Per reading it opens two small files; the units are looked
 // for only when the manager's count rises, and their names once per unit.
+// The units the service manager ended come from `endedUnits`, named the same way.
 class OomCounterReader : public OomCounterSource {
 public:
     // The application's name for a desktop-file id without ".desktop"; empty when unknown.
     using NameOf = std::function<std::string(const std::string& desktopId)>;
 
     // managerDir: the user's service manager's cgroup; empty for none.
-    OomCounterReader(std::string procRoot, std::string managerDir, NameOf nameOf);
+    OomCounterReader(std::string procRoot, std::string managerDir, NameOf nameOf, EndedUnitsFeed endedUnits = {});
     OomKills read() override;
 
     // The live system's counters, names from the session's desktop entries.
-    static std::unique_ptr<OomCounterSource> live();
+    static std::unique_ptr<OomCounterSource> live(EndedUnitsFeed endedUnits);
 
 private:
     struct Unit {
@@ -45,9 +46,13 @@ private:
     // The application units below `dir` with their counts now; slices are searched, units not.
     void findUnits(const std::string& dir, std::map<std::string, Unit>& found);
 
+    // The application named by an application unit's name or cgroup path; empty for none.
+    std::string appNameOf(std::string_view unit) const;
+
     std::string vmstat_;
     std::string managerDir_;
     NameOf nameOf_;
+    EndedUnitsFeed endedUnits_;
     std::optional<int64_t> system_;
     std::optional<int64_t> manager_;
     std::map<std::string, Unit> units_;  // by cgroup directory

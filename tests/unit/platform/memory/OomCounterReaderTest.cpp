@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "core/OomBlame.h"
 #include "platform/linux/memory/OomCounterReader.h"
@@ -44,20 +45,27 @@ private:
     QTemporaryDir dir_;
 };
 
-OomKills killsAcross(const std::string& fixture, bool withManager = true)
+// `ended`: the units the service manager says it ended in between.
+OomKills killsAcross(const std::string& fixture, bool withManager = true, std::vector<std::string> ended = {})
 {
     TwoTicks ticks(fixture);
-    OomCounterReader reader(ticks.root() + "/proc", withManager ? ticks.root() + kManager : "", nameOf);
+    std::vector<std::string> heard;
+    OomCounterReader reader(ticks.root() + "/proc", withManager ? ticks.root() + kManager : "", nameOf,
+                            [&heard] { return std::exchange(heard, {}); });
     EXPECT_EQ(reader.read(), OomKills{}) << "nothing new without a change";
     ticks.advance();
+    heard = std::move(ended);
     return reader.read();
 }
+
+const std::string kBrowserUnit = "app-gnome-org.example.WebBrowser-4242.scope";
 
 TEST(OomCounterReaderTest, CountsNewKillsByWhereTheKernelCountedThem)
 {
     struct Case {
         const char* fixture;
         OomKills expected;
+        std::vector<std::string> ended = {};
     };
     const Case cases[] = {
         {.fixture = "unit-counted", .expected = {.system = 1, .userManager = 1, .units = {{"Web Browser", 1}}}},
@@ -65,10 +73,14 @@ TEST(OomCounterReaderTest, CountsNewKillsByWhereTheKernelCountedThem)
         {.fixture = "new-unit", .expected = {.system = 2, .userManager = 2, .units = {{"Mail", 2}}}},
         {.fixture = "elsewhere", .expected = {.system = 1, .userManager = 0, .units = {}}},
         {.fixture = "v1", .expected = {.system = 1, .userManager = 0, .units = {}}},
+        // systemd-oomd's kill: no counter moved, the unit's cgroup is gone, its manager says why.
+        {.fixture = "oomd",
+         .expected = {.system = 0, .userManager = 0, .units = {}, .unitsEnded = {"Web Browser", ""}},
+         .ended = {kBrowserUnit, "vte-spawn-1f2e.scope"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        EXPECT_EQ(killsAcross(c.fixture, std::string(c.fixture) != "v1"), c.expected);
+        EXPECT_EQ(killsAcross(c.fixture, std::string(c.fixture) != "v1", c.ended), c.expected);
     }
 }
 
@@ -86,6 +98,7 @@ TEST(OomCounterReaderTest, NamesTheApplicationOrSaysAnApplication)
         const char* fixture;
         std::vector<AppUsage> rowsAfter;  // rows before: the browser and the editor
         std::optional<std::string> named;
+        std::vector<std::string> ended = {};  // units the service manager ended
     };
     const Case cases[] = {
         {.fixture = "unit-counted", .rowsAfter = {browser, editor}, .named = "Web Browser"},
@@ -97,6 +110,10 @@ TEST(OomCounterReaderTest, NamesTheApplicationOrSaysAnApplication)
         {.fixture = "elsewhere", .rowsAfter = {browser, editor}, .named = std::nullopt},
         {.fixture = "v1", .rowsAfter = {browser}, .named = "Editor"},
         {.fixture = "v1", .rowsAfter = {}, .named = ""},
+        {.fixture = "oomd", .rowsAfter = {editor}, .named = "Web Browser", .ended = {kBrowserUnit}},
+        {.fixture = "oomd", .rowsAfter = {editor}, .named = "", .ended = {"vte-spawn-1f2e.scope"}},
+        // Both rows vanished as a kill was counted, and the manager ended the browser's unit.
+        {.fixture = "elsewhere", .rowsAfter = {}, .named = "Web Browser", .ended = {kBrowserUnit}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -104,7 +121,7 @@ TEST(OomCounterReaderTest, NamesTheApplicationOrSaysAnApplication)
         for (const AppUsage& row : c.rowsAfter)
             alive.insert(row.id);
         OomBlame blame([&](const ProcessHandle& handle) { return alive.count(handle.pid) > 0; });
-        const OomKills kills = killsAcross(c.fixture, std::string(c.fixture) != "v1");
+        const OomKills kills = killsAcross(c.fixture, std::string(c.fixture) != "v1", c.ended);
         // Scans a second before each tick, as while a window shows the list.
         blame.onTick(100, {}, {{browser, editor}, 99});
         std::optional<std::string> report = blame.onTick(102, kills, {c.rowsAfter, 101});
