@@ -27,9 +27,10 @@ display_pkgs=(
 wayland_pkgs=(sway grim kwin-wayland libkf5service-bin)
 # python3-dbus and dbus-daemon run the stand-in notification server on a private bus;
 # bubblewrap runs a test window client in a pid namespace of its own, as a sandbox does;
-# desktop-file-utils, appstream and lintian check the desktop entry, the metainfo and the package.
+# desktop-file-utils, appstream and lintian check the desktop entry, the metainfo and the package;
+# fonts-cantarell is a desktop font whose digits differ in width, for the figures' layout.
 test_pkgs=(python3-dbus python3-gi dbus-daemon libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev
-  bubblewrap desktop-file-utils appstream lintian)
+  bubblewrap desktop-file-utils appstream lintian fonts-cantarell)
 # What `make bench` uses to drive Lumora and the general system monitors it is
 # measured beside (GNOME System Monitor, htop, procps' top; never needed to run
 # Lumora), and perf for profiling.

@@ -93,13 +93,13 @@ Shared.Card {
                         elide: Text.ElideRight
                         Accessible.name: text
                     }
-                    Text {
+                    Shared.TabularText {
                         id: amount
+                        objectName: "amountText"
                         text: Shared.Format.formatBytes(parent.segment.bytes)
                         color: Shared.Palette.primary
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
-                        Accessible.name: text
                     }
                 }
             }

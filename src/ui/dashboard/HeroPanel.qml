@@ -47,13 +47,14 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: 2
 
-                Shared.RollingText {
+                Shared.TabularText {
                     objectName: "percentText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("%1%").arg(hero.snap.percent)
                     font.pixelSize: 52
                     font.bold: true
                     color: Shared.Palette.primary
+                    rolling: true
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter

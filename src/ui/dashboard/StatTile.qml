@@ -33,14 +33,13 @@ Item {
             size: 16
             color: tile.color
         }
-        Text {
+        Shared.TabularText {
+            objectName: "valueText"
             width: parent.width
             text: tile.value
             color: Shared.Palette.primary
             font.pixelSize: 22
             font.weight: Font.Bold
-            elide: Text.ElideRight
-            Accessible.name: text
         }
         Text {
             width: parent.width

@@ -70,12 +70,12 @@ Item {
                     Layout.fillWidth: true
                     Accessible.name: text
                 }
-                Text {
+                Shared.TabularText {
+                    objectName: "sizeText"
                     text: row.size
                     color: Shared.Palette.primary
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
-                    Accessible.name: text
                 }
             }
 

@@ -102,7 +102,7 @@ AbstractButton {
                 size: button.font.pixelSize + 3
                 color: "white"
             }
-            Text {
+            Shared.TabularText {
                 id: labelText
                 objectName: "label"
                 anchors.verticalCenter: parent.verticalCenter
@@ -110,7 +110,6 @@ AbstractButton {
                 text: button.text
                 font: button.font
                 color: "white"
-                elide: Text.ElideRight
                 Accessible.ignored: true
             }
         }

@@ -49,14 +49,13 @@ Rectangle {
                     lineWidth: 8
                     Accessible.name: qsTr("Memory used %1%").arg(panel.snap.percent)
                 }
-                Text {
+                Shared.TabularText {
                     objectName: "percentText"
                     anchors.centerIn: parent
                     text: qsTr("%1%").arg(panel.snap.percent)
                     color: Shared.Palette.primary
                     font.pixelSize: 16
                     font.bold: true
-                    Accessible.name: text
                 }
             }
 
@@ -95,6 +94,7 @@ Rectangle {
         }
 
         Shared.CleanButton {
+            objectName: "cleanButton"
             model: panel.model
             compact: true
             Layout.fillWidth: true
