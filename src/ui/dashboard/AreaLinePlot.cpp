@@ -6,6 +6,8 @@
 #include <QPolygonF>
 #include <algorithm>
 
+#include "ui/shared/PaintOnPoolThread.h"
+
 void AreaLinePlot::setPoints(const QVariantList& points)
 {
     assign(points_, points, &AreaLinePlot::pointsChanged);
@@ -36,6 +38,11 @@ void AreaLinePlot::paint(QPainter* painter)
 {
     if (points_.size() < 2)
         return;
+    painter->drawImage(QPointF(0, 0), paintOnPoolThread(*this, [this](QPainter& p) { paintPlot(p); }));
+}
+
+void AreaLinePlot::paintPlot(QPainter& painter) const
+{
     QPolygonF line;
     line.reserve(points_.size() + 2);
     for (const QVariant& point : points_)
@@ -47,14 +54,14 @@ void AreaLinePlot::paint(QPainter* painter)
     fade.setColorAt(0, withAlpha(color_, 0.35));
     fade.setColorAt(1, withAlpha(color_, 0.02));
 
-    painter->setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing);
     QPolygonF area = line;
     area << QPointF(line.last().x(), areaBottom_) << QPointF(line.first().x(), areaBottom_);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fade);
-    painter->drawPolygon(area);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fade);
+    painter.drawPolygon(area);
 
-    painter->setPen(QPen(color_, lineWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPolyline(line);
+    painter.setPen(QPen(color_, lineWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(line);
 }

@@ -8,7 +8,7 @@
 // A polyline in `color` over an area that reaches down to the height `areaBottom`
 // and fades from 35 % of `color` at its highest point to 2 % at that bottom. Points
 // are in item coordinates; whatever falls outside the item is cut off. Painted with
-// antialiasing, and only when an input changes.
+// antialiasing, in one pass, and only when an input changes.
 class AreaLinePlot : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -47,6 +47,7 @@ private:
         emit(this->*changed)();
         update();
     }
+    void paintPlot(QPainter& painter) const;
 
     QVariantList points_;
     qreal areaBottom_ = 0;
