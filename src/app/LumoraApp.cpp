@@ -105,19 +105,6 @@ bool LumoraApp::start(bool background)
         *model_, MemoryAlerts::Services{OomCounterReader::live(userManagerEndedUnits()), sessionBusNotifier(),
                                         [](const ProcessHandle& app) { return ProcessFd::open(app).valid(); }});
     connect(alerts_.get(), &MemoryAlerts::openRequested, this, &LumoraApp::showMainWindow);
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    engine_->addImportPath(QStringLiteral("qrc:/"));
-    engine_->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
-
-    mainWindow_.reset(createWindow(QStringLiteral("qrc:/Lumora/Dashboard/DashboardWindow.qml"), {}));
-    if (!mainWindow_)
-        return false;
-    mainWindow_->installEventFilter(this);
-    connect(mainWindow_.get(), &QWindow::visibilityChanged, this, &LumoraApp::updateAppsWatched);
-    connect(mainWindow_.get(), &QWindow::visibleChanged, this, [this](bool visible) {
-        if (!visible)
-            releaseHiddenViews();
-    });
     connect(&panelRequests_, &PanelRequests::openMainWindowRequested, this, &LumoraApp::showMainWindow);
     connect(&panelRequests_, &PanelRequests::quitRequested, this, &LumoraApp::quit);
 
@@ -128,10 +115,25 @@ bool LumoraApp::start(bool background)
     tray_ = std::make_unique<TrayIcon>(*model_, trayMenu_.get());
     connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::openFromTray);
 
-    if (background)
+    if (background) {
         waitForTray();
-    else
-        showMainWindow();
+        return true;
+    }
+    showMainWindow();
+    return mainWindow_ != nullptr;
+}
+
+bool LumoraApp::makeMainWindow()
+{
+    mainWindow_.reset(createWindow(QStringLiteral("qrc:/Lumora/Dashboard/DashboardWindow.qml"), {}));
+    if (!mainWindow_)
+        return false;
+    mainWindow_->installEventFilter(this);
+    connect(mainWindow_.get(), &QWindow::visibilityChanged, this, &LumoraApp::updateAppsWatched);
+    connect(mainWindow_.get(), &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            releaseHiddenViews();
+    });
     return true;
 }
 
@@ -148,7 +150,7 @@ void LumoraApp::waitForTray()
     }
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [this, poll, deadline = QDeadlineTimer(kTrayWaitMs)] {
-        if (QSystemTrayIcon::isSystemTrayAvailable() || mainWindow_->isVisible()) {
+        if (QSystemTrayIcon::isSystemTrayAvailable() || (mainWindow_ && mainWindow_->isVisible())) {
             poll->deleteLater();
         } else if (deadline.hasExpired()) {
             poll->deleteLater();
@@ -160,6 +162,12 @@ void LumoraApp::waitForTray()
 
 QQuickWindow* LumoraApp::createWindow(const QString& url, QVariantMap properties)
 {
+    // The engine comes with the first window: started to the tray, Lumora loads no QML.
+    if (!engine_) {
+        engine_ = std::make_unique<QQmlApplicationEngine>();
+        engine_->addImportPath(QStringLiteral("qrc:/"));
+        engine_->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
+    }
     properties.insert(QStringLiteral("model"), QVariant::fromValue(model_.get()));
     QQmlComponent component(engine_.get(), QUrl(url));
     // Qt 6.4 crashes when initial properties are given to a component that is not ready.
@@ -177,7 +185,8 @@ void LumoraApp::releaseHiddenViews()
         sendPostedEvents(nullptr, QEvent::DeferredDelete);
         engine_->collectGarbage();
         engine_->trimComponentCache();
-        mainWindow_->releaseResources();
+        if (mainWindow_)
+            mainWindow_->releaseResources();
         QPixmapCache::clear();
         malloc_trim(0);
     });
@@ -194,6 +203,8 @@ void LumoraApp::showMainWindow()
 {
     if (panel_)
         panel_->hide();
+    if (!mainWindow_ && !makeMainWindow())
+        return;
     if (mainWindow_->windowStates() & Qt::WindowMinimized)
         mainWindow_->showNormal();
     else

@@ -38,6 +38,8 @@ protected:
 private:
     LumoraApp(int& argc, char** argv);
     bool start(bool background);
+    // The main window, made when it first opens; false when its QML does not load.
+    bool makeMainWindow();
     // A start in the background: the window opens only when no tray is there to
     // show the icon, on X11 after a short wait for one.
     void waitForTray();
