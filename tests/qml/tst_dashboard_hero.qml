@@ -74,6 +74,15 @@ TestCase {
         compare(shown("resultLine").text, "Already tidy — nothing to free")
     }
 
+    // The hero's button is the narrowest place the progress text is shown in.
+    function test_progressTextShowsWhole() {
+        fake.startCleaning()
+        fake.reportProgress(1)
+        const label = findChild(shown("cleanButton"), "label")
+        compare(label.text, "Freeing memory… 100%")
+        verify(!label.truncated, "needs " + label.implicitWidth + " px, has " + label.width)
+    }
+
     function test_bottomGroupStaysAtTheBottom() {
         const button = shown("cleanButton")
         const bottom = button.mapToItem(hero, 0, button.height).y

@@ -27,9 +27,11 @@ AbstractButton {
     enabled: !cleaning
     implicitHeight: compact ? 36 : 48
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    // The content keeps clear of the capsule's round ends.
-    leftPadding: height / 2
-    rightPadding: height / 2
+    // The content's line is under two fifths of the capsule's height, so an eighth
+    // of the height in from each end it clears the round ends; more would cut the
+    // progress text short in the dashboard's button.
+    leftPadding: height / 8
+    rightPadding: height / 8
     font.pixelSize: compact ? 13 : 15
     font.weight: Font.DemiBold
     hoverEnabled: true
