@@ -35,20 +35,34 @@ std::optional<std::string> OomBlame::onTick(double now, const OomKills& kills, c
         pending_->user = pending_->user || userUnnamed > 0;
     }
 
-    if (kills.system > 0 || kills.userManager > 0 || unitKills > 0)
-        lastKernelKill_ = now;
-    const bool afterKernelKill = lastKernelKill_ && now - *lastKernelKill_ <= kManagerEchoSeconds;
-
-    std::optional<std::string> report;
+    std::erase_if(kernelReports_, [&](const auto& report) { return now - report.first > kManagerEchoSeconds; });
+    std::optional<std::string> kernelReport;
+    std::vector<std::string> ended = kills.unitsEnded;
     if (!kills.units.empty()) {
-        report = oneName(namesOf(kills.units));
-    } else if (pending_ && !kills.unitsEnded.empty()) {
-        report = oneName(kills.unitsEnded);  // the unit the kernel's kill ended
+        kernelReport = oneName(namesOf(kills.units));
+        for (std::string& name : namesOf(kills.units))
+            kernelReports_.emplace_back(now, std::move(name));
+    } else if (pending_ && !ended.empty()) {
+        kernelReport = oneName(ended);  // the unit the kernel's kill ended
         pending_.reset();
+        ended.clear();
     } else if (pending_) {
-        report = resolve(now, latest);
-    } else if (!kills.unitsEnded.empty() && !afterKernelKill) {
-        report = oneName(kills.unitsEnded);
+        kernelReport = resolve(now, latest);
+    }
+    if (kernelReport && kills.units.empty())
+        kernelReports_.emplace_back(now, *kernelReport);
+    // The manager's word on a unit whose kill the kernel counted shortly before
+    // repeats that kill; after one that named nothing, any word may be its.
+    std::erase_if(ended, [&](const std::string& name) {
+        return std::ranges::any_of(kernelReports_, [&](const auto& report) {
+            return report.second == name || report.second.empty();
+        });
+    });
+    std::optional<std::string> report = kernelReport;
+    if (!ended.empty()) {
+        if (kernelReport)
+            ended.push_back(*kernelReport);
+        report = oneName(ended);
     }
     previous_ = latest;
     return report;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AppUsage.h"
@@ -25,10 +26,10 @@ struct ScannedApps {
 // - a kill under the user's own manager that nothing names is "an application";
 //   a kill elsewhere that ended none of the user's applications is not reported;
 // - a unit the user's service manager ended for lack of memory names its
-//   application. With no kernel kill counted shortly before, that was
-//   systemd-oomd's kill; after one, the manager stopping the unit the kernel
-//   killed in: it names that kill when nothing else did, and is not reported
-//   a second time.
+//   application. Unless the kernel's kill in that same application (or one
+//   that named none) was reported shortly before, that was systemd-oomd's
+//   kill; otherwise the manager stopping the unit the kernel killed in: it
+//   names that kill when nothing else did, and is not reported a second time.
 class OomBlame {
 public:
     static constexpr double kFreshSeconds = 6;      // a list this old when a kill is counted still shows what ran
@@ -68,5 +69,7 @@ private:
     IsAlive alive_;
     ScannedApps previous_;  // the latest scan as of the previous tick
     std::optional<Pending> pending_;
-    std::optional<double> lastKernelKill_;  // when the kernel last counted a kill
+    // The kernel's kills reported within kManagerEchoSeconds: when, and the name
+    // reported ("" for "an application").
+    std::vector<std::pair<double, std::string>> kernelReports_;
 };
