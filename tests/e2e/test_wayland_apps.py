@@ -92,6 +92,21 @@ class WaylandApps(wayland_desktop.SwayTest):
             desktop.screenshot("shown")
             self.assertEqual(lumora.output(), "")
 
+    def test_show_leaves_another_instances_window_alone(self):
+        # Both windows say app_id "sketch": raising by app_id could raise the other
+        # instance's, so Show raises neither and the focus stays where it was.
+        with self.scene() as desktop:
+            home = desktop.home()
+            shown, _ = self.start_sketch(desktop, home)
+            self.start_sketch(desktop, home)
+            lumora = self.start_lumora(desktop, home, "Sketch")
+            wait_until("Lumora's window to have the focus",
+                       lambda: (desktop.focused() or {}).get("app_id") == LUMORA_APP_ID)
+
+            desktop.app_action(home, "show", shown.pid, "sketch.desktop")
+            self.assertEqual((desktop.focused() or {}).get("app_id"), LUMORA_APP_ID)
+            self.assertEqual(lumora.output(), "")
+
     def test_show_activates_a_dbus_activatable_application(self):
         with self.scene() as desktop:
             home = desktop.home()
