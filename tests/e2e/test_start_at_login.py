@@ -70,12 +70,16 @@ class TrayMenu(harness.DesktopTest):
             desktop.screenshot("started-at-login")
             self.assertIsNone(desktop.main_window(started.pid))
             self.assertIsNone(desktop.showing_frame(started.pid, "Lumora"))
+            # No window has opened, so no QML engine exists: none of its heap is mapped.
+            maps = "/proc/%d/maps" % started.pid
+            self.assertNotIn("JSGCHeap", harness.read_text(maps))
 
             # Choosing it again, now checked, removes the entry; "Open Lumora" opens the window.
             self.choose(desktop, started.pid, "Start at Login")
             wait_until("the autostart entry to go", lambda: not os.path.exists(entry))
             self.choose(desktop, started.pid, "Open Lumora")
             wait_until("the main window open and in front", lambda: desktop.active_main_window(started.pid))
+            self.assertIn("JSGCHeap", harness.read_text(maps))
             self.assertEqual(harness.read_text(desktop.log("login")), "")
 
     def test_the_mark_follows_the_file(self):
