@@ -8,10 +8,10 @@
 // last scan, never on any other. Each call re-checks every handle and leaves
 // alone a process that is gone or whose pid now belongs to another process.
 //
-// Quit and Show run in two steps. The call reads what the action needs from
-// /proc, which can block behind a process that holds its own files: make it off
-// the GUI thread. The step it returns talks to the display server and the
-// session bus: run it on the thread whose event loop gets their answers.
+// Quit and Show run in two steps. The call reads /proc, which can block behind a
+// process that holds its own files, and asks the window system: make it off the
+// GUI thread. The step it returns asks the session bus where no window answered:
+// run it on the thread whose event loop gets the bus's answers.
 struct AppController {
     using Step = std::function<void()>;  // never empty
 

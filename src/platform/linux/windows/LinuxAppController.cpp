@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
-#include <optional>
 
 #include "core/ProcessScanner.h"
 #include "platform/linux/desktop-entries/DesktopIndex.h"
@@ -69,44 +69,36 @@ bool entryRunsOnlyInRow(const AppUsage& app, const DesktopIndex& index)
     return true;
 }
 
-// What the window routes know of a row, read from /proc.
-struct Target {
-    AppUsage app;
-    std::vector<WindowOwner> owners;
-    // The names its toplevels go by; none where they could be another process's.
-    std::vector<std::string> toplevelNames;
-    bool busActivatable = false;
+// The row's entry's toplevel names, and whether they are the row's alone: asked
+// only once toplevels by those names are found, as it walks every process.
+struct Toplevels {
+    std::vector<std::string> names;
+    std::function<bool()> theirsAlone;
 };
 
-std::optional<Target> locate(const AppUsage& app)
+Toplevels toplevelsOf(const AppUsage& app, const std::shared_ptr<const DesktopIndex>& index)
 {
-    if (!ProcessFd::open(app.app).valid())
-        return std::nullopt;
-    Target target{.app = app, .owners = windowOwnersOf(app), .toplevelNames = {}, .busActivatable = false};
-    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
-    if (const DesktopEntry* entry = index->byId(app.entry)) {
-        target.busActivatable = entry->dbusActivatable;
-        std::vector<std::string> names = windowNamesOf(*entry);
-        if (!names.empty() && entryRunsOnlyInRow(app, *index))
-            target.toplevelNames = std::move(names);
-    }
-    return target;
+    const DesktopEntry* entry = index->byId(app.entry);
+    return {entry != nullptr ? windowNamesOf(*entry) : std::vector<std::string>(),
+            [&app, index] { return entryRunsOnlyInRow(app, *index); }};
 }
 
 }  // namespace
 
 AppController::Step AppController::quit(const AppUsage& app)
 {
-    std::optional<Target> target = locate(app);
-    if (!target)
+    if (!ProcessFd::open(app.app).valid())
         return [] {};
-    return [t = std::move(*target)] {
-        // Closing its windows lets the application ask to save; a signal cannot.
-        if (closeWindowsOf(t.owners) > 0 || closeToplevelsOf(t.toplevelNames) > 0
-            || closePlasmaWindowsOf(pidsOf(t.owners)) > 0)
-            return;
-        // The bus answers later: the owner is checked again before the signal.
-        quitThroughBus(t.app.entry, pidsOf(t.owners), [handle = t.app.app] { ProcessFd::open(handle).signal(SIGTERM); });
+    // Closing its windows lets the application ask to save; a signal cannot.
+    const std::vector<WindowOwner> owners = windowOwnersOf(app);
+    if (closeWindowsOf(owners) > 0)
+        return [] {};
+    const Toplevels toplevels = toplevelsOf(app, DesktopIndexCache::session().current());
+    if (closeToplevelsOf(toplevels.names, toplevels.theirsAlone) > 0 || closePlasmaWindowsOf(pidsOf(owners)) > 0)
+        return [] {};
+    // The bus answers later: the owner is checked again before the signal.
+    return [entry = app.entry, pids = pidsOf(owners), handle = app.app] {
+        quitThroughBus(entry, pids, [handle] { ProcessFd::open(handle).signal(SIGTERM); });
     };
 }
 
@@ -123,13 +115,17 @@ void AppController::forceQuit(const AppUsage& app)
 
 AppController::Step AppController::show(const AppUsage& app)
 {
-    std::optional<Target> target = locate(app);
-    if (!target)
+    if (!ProcessFd::open(app.app).valid())
         return [] {};
-    return [t = std::move(*target)] {
-        if (activateWindowOf(t.owners) || activateToplevelOf(t.toplevelNames) || activatePlasmaWindowOf(pidsOf(t.owners)))
-            return;
-        if (t.busActivatable)
-            activateThroughBus(t.app.entry, pidsOf(t.owners));
-    };
+    const std::vector<WindowOwner> owners = windowOwnersOf(app);
+    if (activateWindowOf(owners))
+        return [] {};
+    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
+    const Toplevels toplevels = toplevelsOf(app, index);
+    if (activateToplevelOf(toplevels.names, toplevels.theirsAlone) || activatePlasmaWindowOf(pidsOf(owners)))
+        return [] {};
+    const DesktopEntry* entry = index->byId(app.entry);
+    if (entry == nullptr || !entry->dbusActivatable)
+        return [] {};
+    return [id = app.entry, pids = pidsOf(owners)] { activateThroughBus(id, pids); };
 }

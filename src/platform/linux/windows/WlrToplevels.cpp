@@ -124,26 +124,26 @@ private:
 
 }  // namespace
 
-int closeToplevelsOf(const std::vector<std::string>& names)
+int closeToplevelsOf(const std::vector<std::string>& names, const std::function<bool()>& theirsAlone)
 {
     if (names.empty())
         return 0;
     ForeignToplevels toplevels;
     const std::vector<Toplevel*> found = toplevels.of(names);
-    if (found.empty())
+    if (found.empty() || !theirsAlone())
         return 0;
     for (const Toplevel* toplevel : found)
         toplevels.close(*toplevel);
     return static_cast<int>(found.size());
 }
 
-bool activateToplevelOf(const std::vector<std::string>& names)
+bool activateToplevelOf(const std::vector<std::string>& names, const std::function<bool()>& theirsAlone)
 {
     if (names.empty())
         return false;
     ForeignToplevels toplevels;
     const std::vector<Toplevel*> found = toplevels.of(names);
-    if (found.empty())
+    if (found.empty() || !theirsAlone())
         return false;
     for (const Toplevel* toplevel : found) {
         if (toplevel->activated)

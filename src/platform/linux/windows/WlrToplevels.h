@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,13 @@
 // opens its own connection to $WAYLAND_DISPLAY and does nothing without one or
 // where the compositor does not offer the protocol.
 
-// The caller passes names only while they belong to its application alone: a
-// second instance's toplevels go by the same app_id.
+// Both ask `theirsAlone` once toplevels with one of the names are found, and act
+// only when it says those names belong to the caller's application alone.
 
 // Asks the compositor to close every toplevel whose app_id is one of names, as
 // a taskbar's close would, so the application may ask to save. Returns how many.
-int closeToplevelsOf(const std::vector<std::string>& names);
+int closeToplevelsOf(const std::vector<std::string>& names, const std::function<bool()>& theirsAlone);
 
 // Asks the compositor to activate a toplevel whose app_id is one of names: the
 // one already active, else the last listed. Returns whether there was one.
-bool activateToplevelOf(const std::vector<std::string>& names);
+bool activateToplevelOf(const std::vector<std::string>& names, const std::function<bool()>& theirsAlone);
