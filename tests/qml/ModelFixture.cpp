@@ -1,9 +1,9 @@
 #include "ModelFixture.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 
 #include "support/AppModelTestAccess.h"
+#include "support/EventLoop.h"
 
 namespace {
 
@@ -195,13 +195,13 @@ void ModelFixture::startCleaning()
 void ModelFixture::reportProgress(double fraction)
 {
     tellCleaner(fraction);
-    waitFor([&] { return model_->progress() == fraction; });
+    processEventsUntil([&] { return model_->progress() == fraction; });
 }
 
 void ModelFixture::finishCleaning(double freed)
 {
     tellCleaner(int64_t(freed));
-    waitFor([&] { return !model_->isCleaning(); });
+    processEventsUntil([&] { return !model_->isCleaning(); });
 }
 
 void ModelFixture::endCleaning()
@@ -219,14 +219,3 @@ void ModelFixture::clearCalls()
     emit callsChanged();
 }
 
-bool ModelFixture::waitFor(const std::function<bool()>& done)
-{
-    // The deadline only keeps a broken model from hanging the suite.
-    QDeadlineTimer deadline(std::chrono::seconds(10));
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}

@@ -71,7 +71,6 @@ private:
     int64_t runCleaner(const std::function<void(double)>& progress);
     void tellCleaner(CleanerStep step);
     void endCleaning();
-    bool waitFor(const std::function<bool()>& done);
 
     QTemporaryDir dir_;
     int stores_ = 0;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "support/EventLoop.h"
 #include "ui/shared/AppIconProvider.h"
 
 namespace {
@@ -39,10 +39,7 @@ public:
     // The image it brings, or a null one when it has not come by the deadline.
     QImage image()
     {
-        QDeadlineTimer deadline(std::chrono::seconds(10));
-        while (!finished_ && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!finished_)
+        if (!processEventsUntil([this] { return finished_; }))
             return {};
         std::unique_ptr<QQuickTextureFactory> factory(response_->textureFactory());
         return factory ? factory->image() : QImage();

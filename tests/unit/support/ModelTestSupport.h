@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <atomic>
 #include <functional>
@@ -10,20 +9,8 @@
 
 #include "model/AppModel.h"
 #include "support/AppModelTestAccess.h"
+#include "support/EventLoop.h"
 #include "model/SettingsStore.h"
-
-// Runs the event loop until `done` holds. The deadline only keeps a broken
-// model from hanging the suite.
-inline bool processEventsUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(std::chrono::seconds(20));
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // A model on fake probes, a fake clock and a store in a temporary folder.
 class ModelTest : public ::testing::Test {
