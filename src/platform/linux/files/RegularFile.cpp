@@ -10,8 +10,9 @@
 
 namespace {
 
-// Reads until end of file or until more than `limit` bytes have come.
-bool readAll(int fd, std::string& out, size_t limit)
+// Reads until end of file or until more than `limit` bytes have come. With
+// `shortReadEnds`, a read that leaves room in the buffer is taken for the end.
+bool readAll(int fd, std::string& out, size_t limit, bool shortReadEnds = false)
 {
     constexpr size_t kFirstChunk = 4096;
     out.resize(std::max(out.capacity(), std::min(kFirstChunk, limit + 1)));
@@ -30,6 +31,8 @@ bool readAll(int fd, std::string& out, size_t limit)
         if (n == 0)
             break;
         length += static_cast<size_t>(n);
+        if (shortReadEnds && length < out.size())
+            break;
     }
     if (length > limit)
         return false;
@@ -52,6 +55,17 @@ bool readRegularFile(const std::string& path, std::string& out, size_t limit, Li
             && readAll(fd, out, limit);
         ::close(fd);
     }
+    if (!ok)
+        out.clear();
+    return ok;
+}
+
+bool readProcFile(int dirFd, const char* path, std::string& out, size_t limit)
+{
+    const int fd = ::openat(dirFd, path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    const bool ok = fd >= 0 && readAll(fd, out, limit, true);
+    if (fd >= 0)
+        ::close(fd);
     if (!ok)
         out.clear();
     return ok;

@@ -1,6 +1,8 @@
 #include "platform/linux/processes/ProcWalk.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <climits>
 
@@ -8,28 +10,36 @@
 #include "platform/linux/processes/AppUnit.h"
 #include "platform/linux/processes/ProcessFiles.h"
 
-ProcReader::ProcReader(std::string procRoot, uint32_t uid, ProcessCache* cache)
-    : root_(std::move(procRoot)), uid_(uid), cache_(cache)
+ProcReader::ProcReader(const std::string& procRoot, uint32_t uid, ProcessCache* cache)
+    : rootFd_(::open(procRoot.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)), uid_(uid), cache_(cache)
 {
+}
+
+ProcReader::~ProcReader()
+{
+    if (rootFd_ >= 0)
+        ::close(rootFd_);
 }
 
 bool ProcReader::readFile(int32_t pid, const char* name, std::string& out)
 {
-    path_.assign(root_);
-    path_ += '/';
-    path_ += std::to_string(pid);
+    path_ = std::to_string(pid);
     path_ += '/';
     path_ += name;
-    return readRegularFile(path_, out, kProcFileLimit, Links::DoNotFollow);
+    return rootFd_ >= 0 && readProcFile(rootFd_, path_.c_str(), out, kProcFileLimit);
 }
 
 std::optional<ProcessRecord> ProcReader::read(int32_t pid)
 {
-    if (!readFile(pid, "stat", stat_) || !readFile(pid, "status", status_))
+    // The status file first: it alone rules out other users' processes and
+    // kernel threads, whose stat file is then never read.
+    if (!readFile(pid, "status", status_))
+        return std::nullopt;
+    const std::optional<ProcStatus> status = parseProcStatus(status_);
+    if (!status || status->uid != uid_ || !status->rssAnonKb || !readFile(pid, "stat", stat_))
         return std::nullopt;
     const std::optional<ProcStat> stat = parseProcStat(stat_);
-    const std::optional<ProcStatus> status = parseProcStatus(status_);
-    if (!stat || !status || status->uid != uid_ || !status->rssAnonKb)
+    if (!stat)
         return std::nullopt;
 
     ProcessRecord record;

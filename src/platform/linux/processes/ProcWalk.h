@@ -14,7 +14,11 @@
 // only the first time it is met.
 class ProcReader {
 public:
-    ProcReader(std::string procRoot, uint32_t uid, ProcessCache* cache = nullptr);
+    ProcReader(const std::string& procRoot, uint32_t uid, ProcessCache* cache = nullptr);
+    ~ProcReader();
+    ProcReader(const ProcReader&) = delete;
+    ProcReader& operator=(const ProcReader&) = delete;
+
     // Nothing for another user's process, one that has no user memory (a kernel
     // thread, a zombie), has gone, or cannot be read.
     std::optional<ProcessRecord> read(int32_t pid);
@@ -23,7 +27,7 @@ private:
     bool readFile(int32_t pid, const char* name, std::string& out);
     std::string readAppUnit(int32_t pid);
 
-    std::string root_;
+    int rootFd_;  // the /proc tree, which files are opened under
     uint32_t uid_;
     ProcessCache* cache_;
     std::string path_, stat_, status_, cgroup_;  // reused between reads

@@ -69,4 +69,39 @@ TEST_F(RegularFileTest, RefusesWhatIsNotASmallRegularFile)
     EXPECT_FALSE(readRegularFile(path("link"), out, 64, Links::DoNotFollow));
 }
 
+// The walk's reader of /proc/<pid>/ files, which trusts a short read to be the end.
+TEST_F(RegularFileTest, ReadsProcessFilesUnderAnOpenTree)
+{
+    const int proc = ::open("/proc", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(proc, 0);
+    std::string out;
+    ASSERT_TRUE(readProcFile(proc, (std::to_string(::getpid()) + "/status").c_str(), out, 64 * 1024));
+    EXPECT_NE(out.find("\nUid:"), std::string::npos);
+    EXPECT_EQ(out.back(), '\n') << "the whole file";
+    ::close(proc);
+
+    // A fixture tree: a file longer than the first read is still read whole.
+    const int tree = ::open(dir_.path().toLocal8Bit().constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(tree, 0);
+    const std::string longStatus(10000, 's');
+    write("long", longStatus);
+    ASSERT_TRUE(readProcFile(tree, "long", out, 64 * 1024));
+    EXPECT_EQ(out, longStatus);
+
+    // A FIFO with no writer reads as empty, at once.
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    out = "left over";
+    readProcFile(tree, "fifo", out, 64 * 1024);
+    EXPECT_EQ(out, "");
+    ASSERT_EQ(::symlink(path("long").c_str(), path("link").c_str()), 0);
+    for (const char* name : {"link", "missing"}) {
+        out = "left over";
+        EXPECT_FALSE(readProcFile(tree, name, out, 64 * 1024)) << name;
+        EXPECT_EQ(out, "") << name;
+    }
+    EXPECT_FALSE(readProcFile(tree, "long", out, 9999)) << "more than the limit";
+    EXPECT_FALSE(readProcFile(tree, "/dev/zero", out, 64)) << "a device";
+    ::close(tree);
+}
+
 }  // namespace
