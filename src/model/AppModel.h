@@ -73,9 +73,9 @@ public:
     // Starts one process scan unless one is in flight. A scan still running
     // after a few ticks is taken for stuck: it is given up and a new one starts.
     void refreshApps();
-    // Whether a window on screen shows the application list. While none does,
-    // ticks start no process scan, by far the costliest part of watching; the
-    // first window to show the list again gets a scan at once.
+    // Whether a window on screen shows the application list; none does at first.
+    // While none does, ticks start no process scan, by far the costliest part of
+    // watching; the first window to show the list gets a scan at once.
     void setAppsWatched(bool watched);
 
 signals:
@@ -121,7 +121,7 @@ private:
     bool scanning_ = false;
     uint64_t scan_ = 0;  // the number of the latest scan; a late result of an older one is dropped
     int64_t scanStartTick_ = 0;
-    bool appsWatched_ = true;
+    bool appsWatched_ = false;
 
     // Declared last so that they are destroyed first: the clean-up is waited
     // for; a scan or an action gets a moment, then its result is dropped.

@@ -293,13 +293,13 @@ class Desktop(VirtualDesktop):
     def home(self):
         return Home(self.tmp)
 
-    def launch_entry(self, home, entry, binary=None, name="gio-launch"):
+    def launch_entry(self, home, entry, binary=None, name="gio-launch", env=None):
         """Starts the desktop entry file `entry` as a desktop's launcher does (gio
         launch), in `home`, and returns the lumora process it started. What that
         Lumora prints goes to the log `name`."""
         before = set(self.lumora_pids(binary))
         become_subreaper()
-        gio = Process(["gio", "launch", entry], env=lumora_env(self, home), stdout=self.log(name),
+        gio = Process(["gio", "launch", entry], env=dict(lumora_env(self, home), **(env or {})), stdout=self.log(name),
                       stderr=self.log(name))
         if gio.wait() != 0:
             raise AssertionError("gio launch %s failed: %s" % (entry, read_text(self.log(name))))

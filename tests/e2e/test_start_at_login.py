@@ -7,6 +7,7 @@ Qt leaves popup menus out of the accessibility tree, so the menu is found as an 
 window and worked with the keyboard, as a user may."""
 import os
 import subprocess
+import time
 import unittest
 
 import harness
@@ -15,6 +16,22 @@ from harness import wait_until
 APP_ID = "io.github.lumora.Lumora"
 # The tray menu's items, top to bottom.
 MENU = ("Open Lumora", "Start at Login", "Warn When Memory Runs Low", "Quit")
+
+
+# Logs each walk of the processes, as "lumora.apps: N owners: …", and nothing else.
+WALKS_LOGGED = {"QT_LOGGING_RULES": "lumora.apps.debug=true", "QT_MESSAGE_PATTERN": "%{category}: %{message}"}
+WALK_PERIOD_S = 4
+
+
+def walks_logged(log):
+    return sum(1 for line in harness.read_text(log).splitlines()
+               if line.startswith("lumora.apps: ") and " owners: " in line)
+
+
+def unlogged_output(log):
+    """What Lumora printed besides its lumora.apps log."""
+    return "".join(line for line in harness.read_text(log).splitlines(keepends=True)
+                   if not line.startswith("lumora.apps: "))
 
 
 def autostart_file(home):
@@ -64,7 +81,8 @@ class TrayMenu(harness.DesktopTest):
             self.assertEqual(lumora.output(), "")
 
             # At login: started through the entry, in the tray and without a window.
-            started = desktop.launch_entry(home, entry, name="login")
+            # Each walk of the processes says so in the log.
+            started = desktop.launch_entry(home, entry, name="login", env=WALKS_LOGGED)
             wait_until("the tray icon of Lumora started at login", lambda: desktop.tray_icons(started.pid))
             wait_until("its accessible application", lambda: desktop.accessible_app(started.pid))
             desktop.screenshot("started-at-login")
@@ -73,6 +91,10 @@ class TrayMenu(harness.DesktopTest):
             # No window has opened, so no QML engine exists: none of its heap is mapped.
             maps = "/proc/%d/maps" % started.pid
             self.assertNotIn("JSGCHeap", harness.read_text(maps))
+            # Nor does anything show the application list, so no walk has run, over
+            # more than one walk's period (4 s).
+            time.sleep(WALK_PERIOD_S + 1)
+            self.assertEqual(walks_logged(desktop.log("login")), 0)
 
             # Choosing it again, now checked, removes the entry; "Open Lumora" opens the window.
             self.choose(desktop, started.pid, "Start at Login")
@@ -80,7 +102,8 @@ class TrayMenu(harness.DesktopTest):
             self.choose(desktop, started.pid, "Open Lumora")
             wait_until("the main window open and in front", lambda: desktop.active_main_window(started.pid))
             self.assertIn("JSGCHeap", harness.read_text(maps))
-            self.assertEqual(harness.read_text(desktop.log("login")), "")
+            wait_until("a walk for the window's application list", lambda: walks_logged(desktop.log("login")))
+            self.assertEqual(unlogged_output(desktop.log("login")), "")
 
     def test_the_mark_follows_the_file(self):
         """An entry written or removed behind Lumora's back shows in the mark, so the

@@ -87,6 +87,7 @@ void ModelFixture::restart()
     scan_.clear();
     auto model = std::make_unique<AppModel>(fakes());
     AppModelTestAccess::stopTimer(*model);
+    model->setAppsWatched(true);  // as the window does when it shows
     if (!AppModelTestAccess::waitForScans(*model))
         qFatal("the start-up scan did not finish");
     QCoreApplication::sendPostedEvents(model.get());  // the start-up scan's (empty) result

@@ -69,6 +69,7 @@ public:
         auto model = std::make_unique<AppModel>(std::move(services));
         AppModelTestAccess::stopTimer(*model);
         QObject::connect(model.get(), &AppModel::appsChanged, [this] { ++published; });
+        model->setAppsWatched(true);  // as the window does when it shows
         return model;
     }
     std::unique_ptr<AppModel> start() { return start(fakes()); }
