@@ -36,6 +36,38 @@ TestCase {
         compare(cards[0].mapToItem(view, 0, 0).y, 20)
     }
 
+    // Rectangles that are painted again whenever something near them changes; the
+    // software renderer blends a translucent one of 96 rows or more in slices on
+    // other threads, waking them at every frame, where an opaque one is copied.
+    function tallTranslucentRectangles(item, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            const isRectangle = "radius" in child && "border" in child && "gradient" in child
+            if (isRectangle && child.height >= 96) {
+                const fill = child.color.a
+                const border = child.border.width > 0 ? child.border.color.a : 1
+                if ((fill > 0 && fill < 1) || border < 1)
+                    found.push(String(child) + " " + child.width + "x" + child.height + " in " + String(child.parent))
+            }
+            tallTranslucentRectangles(child, found)
+        }
+        return found
+    }
+
+    function test_tallRectanglesAreOpaque() {
+        fake.listApps([{ id: 1, name: "Web Browser", bytes: 2 * 1073741824, processCount: 3 }])
+        // Five minutes of readings: the chart shows its time lines.
+        const live = []
+        for (let i = 0; i < 150; ++i)
+            live.push({ date: 800000000 + 2 * i, usedPct: 40 + i % 7 })
+        fake.setLive(live)
+        wait(0)
+        verify(findChild(view, "historyCard").height >= 96)
+        compare(tallTranslucentRectangles(view, []), [])
+    }
+
     function test_breakdownShowsTheCurrentSnapshot() {
         const gib = 1073741824
         fake.read({ cached: 5 * gib })

@@ -36,7 +36,7 @@ Item {
         Rectangle {
             Layout.preferredWidth: 1
             Layout.fillHeight: true
-            color: Shared.Palette.withAlpha(Shared.Palette.primary, 0.12)
+            color: Shared.Palette.over(Shared.Palette.windowBackground, Shared.Palette.primary, 0.12)
         }
 
         ScrollView {

@@ -94,7 +94,8 @@ Item {
                     y: -plot.height - 4
                     width: 1
                     height: plot.height
-                    color: Shared.Palette.withAlpha(Shared.Palette.primary, 0.06)
+                    // Under the plot's area, on the card's background.
+                    color: Shared.Palette.over(Shared.Palette.controlBackground, Shared.Palette.primary, 0.06)
                 }
             }
         }

@@ -18,7 +18,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: Shared.Palette.withAlpha(Shared.Palette.primary, 0.04)
+        // On the card's background.
+        color: Shared.Palette.over(Shared.Palette.controlBackground, Shared.Palette.primary, 0.04)
     }
 
     Column {

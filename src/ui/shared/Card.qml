@@ -16,18 +16,14 @@ Item {
 
     readonly property real padding: 18
 
+    // The border, inside the edge, is the text colour faintly over the fill, mixed
+    // beforehand: an opaque colour is drawn without blending (see Palette.over).
     Rectangle {
         anchors.fill: parent
         radius: 16
         color: Shared.Palette.controlBackground
-    }
-    // The border is drawn inside the edge, over the fill.
-    Rectangle {
-        anchors.fill: parent
-        radius: 16
-        color: "transparent"
         border.width: 1
-        border.color: Shared.Palette.withAlpha(Shared.Palette.primary, 0.06)
+        border.color: Shared.Palette.over(Shared.Palette.controlBackground, Shared.Palette.primary, 0.06)
     }
 
     ColumnLayout {

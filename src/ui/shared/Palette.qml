@@ -31,6 +31,15 @@ QtObject {
         return Qt.rgba(c.r, c.g, c.b, alpha)
     }
 
+    // `c` at `alpha` laid over the opaque `background`, as one opaque colour. Where
+    // a translucent line or fill lies over a known background, this draws the same
+    // pixels far more cheaply: the software renderer copies an opaque colour, but
+    // blends a translucent one, and splits every blend taller than about a hundred
+    // rows across threads, waking them at each frame.
+    function over(background, c, alpha) {
+        return Qt.tint(background, withAlpha(c, alpha))
+    }
+
     function healthColor(health) {
         return health === "critical" ? critical : health === "tight" ? tight : good
     }

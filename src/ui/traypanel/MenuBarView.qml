@@ -24,7 +24,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 2 * padding
     color: Shared.Palette.windowBackground
     border.width: 1
-    border.color: Shared.Palette.withAlpha(Shared.Palette.primary, 0.12)
+    border.color: Shared.Palette.over(color, Shared.Palette.primary, 0.12)
 
     ColumnLayout {
         id: column
