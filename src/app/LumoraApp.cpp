@@ -88,7 +88,7 @@ LumoraApp::LumoraApp(int& argc, char** argv) : QApplication(argc, argv)
     // Names the desktop entry; on Wayland it is also the windows' app_id.
     setDesktopFileName(QString::fromLatin1(lumora::appId));
     setWindowIcon(QIcon::fromTheme(QLatin1String(lumora::appId), QIcon(QStringLiteral(":/data/icon.svg"))));
-    // Closing the main window only hides it; eventFilter() decides when that quits.
+    // Closing the main window quits only where eventFilter() says so.
     setQuitOnLastWindowClosed(false);
 }
 
@@ -128,11 +128,17 @@ bool LumoraApp::makeMainWindow()
     mainWindow_.reset(createWindow(QStringLiteral("qrc:/Lumora/Dashboard/DashboardWindow.qml"), {}));
     if (!mainWindow_)
         return false;
+    // Opened again, it comes back where the user left it.
+    if (closedMainWindowGeometry_.isValid())
+        mainWindow_->setGeometry(closedMainWindowGeometry_);
     mainWindow_->installEventFilter(this);
     connect(mainWindow_.get(), &QWindow::visibilityChanged, this, &LumoraApp::updateAppsWatched);
+    // Closed, the window goes, views and all, as the panel does.
     connect(mainWindow_.get(), &QWindow::visibleChanged, this, [this](bool visible) {
-        if (!visible)
-            releaseHiddenViews();
+        if (!visible && mainWindow_) {
+            closedMainWindowGeometry_ = mainWindow_->geometry();
+            mainWindow_.release()->deleteLater();
+        }
     });
     return true;
 }
@@ -175,18 +181,23 @@ QQuickWindow* LumoraApp::createWindow(const QString& url, QVariantMap properties
         qWarning().noquote() << component.errorString();
         return nullptr;
     }
-    return qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties));
+    auto* window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties));
+    if (window)
+        connect(window, &QObject::destroyed, this, &LumoraApp::releaseClosedWindow);
+    return window;
 }
 
-void LumoraApp::releaseHiddenViews()
+void LumoraApp::releaseClosedWindow()
 {
-    // After the views' deferred deletion has run.
+    // Once the window's destruction is over.
     QTimer::singleShot(0, this, [this] {
-        sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        engine_->collectGarbage();
-        engine_->trimComponentCache();
-        if (mainWindow_)
-            mainWindow_->releaseResources();
+        // With no window left, the engine goes too: its heap, types and caches.
+        if (!mainWindow_ && !panel_)
+            engine_.reset();
+        else if (engine_) {
+            engine_->collectGarbage();
+            engine_->trimComponentCache();
+        }
         QPixmapCache::clear();
         malloc_trim(0);
     });
@@ -241,10 +252,8 @@ void LumoraApp::togglePanel()
     connect(panel_.get(), &QWindow::visibilityChanged, this, &LumoraApp::updateAppsWatched);
     // Hidden, the panel goes, views and all; the next click makes a new one.
     connect(panel_.get(), &QWindow::visibleChanged, this, [this](bool visible) {
-        if (!visible && panel_) {
+        if (!visible && panel_)
             panel_.release()->deleteLater();
-            releaseHiddenViews();
-        }
     });
     panelAnchor_ = tray_->geometry();
     if (panelAnchor_.isEmpty())

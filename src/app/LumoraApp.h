@@ -17,8 +17,9 @@ class TrayMenu;
 
 // The application: the one AppModel, the main window with the dashboard, and the
 // tray icon whose click drops the panel and whose right click opens its menu.
-// Closing the main window hides it while a tray is there to bring it back; without
-// a tray, closing it quits. Started with --background (as the autostart entry
+// Closing the main window takes it down, views, QML engine and all, while a tray
+// is there to bring it back (it comes back where it was); without a tray, closing
+// it quits. Started with --background (as the autostart entry
 // does), Lumora opens no window where a tray shows it, or comes up soon after.
 class LumoraApp : public QApplication {
     Q_OBJECT
@@ -53,15 +54,16 @@ private:
     void updateAppsWatched();
     // Lays the palette for the desktop's light or dark choice over its theme.
     void followColorScheme();
-    // A window hidden: its views are gone, so hand their memory back.
-    void releaseHiddenViews();
+    // A window closed and destroyed: hand its memory back.
+    void releaseClosedWindow();
     QQuickWindow* createWindow(const QString& url, QVariantMap properties);
 
     std::unique_ptr<ColorSchemeSource> colorScheme_;
     std::unique_ptr<AppModel> model_;
     std::unique_ptr<MemoryAlerts> alerts_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
-    std::unique_ptr<QQuickWindow> mainWindow_;
+    std::unique_ptr<QQuickWindow> mainWindow_;  // only while open
+    QRect closedMainWindowGeometry_;
     std::unique_ptr<QQuickWindow> panel_;
     QRect panelAnchor_;
     std::unique_ptr<AutostartEntry> autostart_;

@@ -420,6 +420,11 @@ class Desktop(VirtualDesktop):
         """Asks the window manager to close `window`, as its close button would."""
         self.client_message(window, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0])
 
+    def move_window(self, window, x, y):
+        """Moves `window` to (x, y) on the screen, as a user dragging it would."""
+        subprocess.run(["xdotool", "windowmove", str(window.id), str(x), str(y)], env=dict(os.environ, **self.env()),
+                       check=True, timeout=DEADLINE_S)
+
     def activate_window(self, window):
         self.client_message(window, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0])
 

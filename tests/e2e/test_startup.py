@@ -29,6 +29,9 @@ class Startup(harness.DesktopTest):
             wait_until("Lumora's icon in the tray", lambda: desktop.tray_icons(lumora.pid))
             desktop.close_window(window)
             wait_until("the main window to close", lambda: not desktop.main_window(lumora.pid))
+            # Its views went with it, and the QML engine with them: none of its heap is mapped.
+            maps = "/proc/%d/maps" % lumora.pid
+            wait_until("the QML engine's heap released", lambda: "JSGCHeap" not in harness.read_text(maps))
             self.assertTrue(lumora.running())
             self.assertEqual(lumora.output(), "")
 

@@ -50,13 +50,17 @@ class TrayPanel(harness.DesktopTest):
     def test_open_lumora_brings_back_the_one_main_window(self):
         with self.scene() as desktop:
             lumora, window, icon = self.start(desktop)
+            desktop.move_window(window, 130, 70)
+            moved = wait_until("the window moved", lambda: desktop.geometry(window)[:2] == (130, 70)
+                               and desktop.geometry(window))
 
             desktop.close_window(window)
             wait_until("the main window to close", lambda: not desktop.main_window(lumora.pid))
             self.open_panel(desktop, lumora, icon)
             self.press(desktop, lumora, "Open Lumora")
-            wait_until("the main window open and in front", lambda: desktop.active_main_window(lumora.pid))
+            reopened = wait_until("the main window open and in front", lambda: desktop.active_main_window(lumora.pid))
             self.assertFalse(desktop.panel(lumora.pid))
+            self.assertEqual(desktop.geometry(reopened), moved, "back where it was left")
 
             cover = desktop.spawn(["xmessage", "-geometry", "1280x800+0+0", "a window in front"], "xmessage")
             wait_until("the other window in front", lambda: "xmessage" in desktop.active_class())
