@@ -85,6 +85,23 @@ TestCase {
         verify(card.chart.points.every(p => p.y < axis.yFor(100)))
     }
 
+    // Where a time line crosses a grid line, the grid line runs on through it:
+    // the pixel there is not the time line's own colour.
+    function test_gridLinesRunOnAcrossTheTimeLines() {
+        fake.setLive(samplesAged([60, 40, 20, 0], 0))  // the area lies along the bottom
+        const chart = card.chart
+        verify(chart.timeTicks.length > 0)
+        const gridLine = chart.valueAxis.labelAt(2).children[0]  // at 100 %, the plot's top edge
+        const top = gridLine.mapToItem(card, 0, 0)
+        const x = Math.round(top.x + chart.xFor(chart.timeTicks[0].date))
+        const y = Math.round(top.y)
+        const image = grabImage(card)
+        const differ = (a, b) => !Qt.colorEqual(image.pixel(a[0], a[1]), image.pixel(b[0], b[1]))
+        verify(differ([x + 4, y], [x + 4, y + 4]), "a grid line beside the time line")
+        verify(differ([x + 4, y + 4], [x, y + 4]), "a time line below the grid line")
+        verify(differ([x, y], [x, y + 4]), "the grid line broken where the time line crosses it")
+    }
+
     function test_colourFollowsHealth() {
         fake.setLive(samplesAged([2, 0], 50))
         fake.read({ pressureLevel: 4 })

@@ -62,17 +62,9 @@ Item {
         width: chart.width - valueAxis.labelSpace
         height: chart.height - y - 20
 
-        ChartValueAxis {
-            id: valueAxis
-            anchors.fill: parent
-            ticks: [0, 50, 100]
-            minimum: 0
-            maximum: 100
-            labels: ticks.map(value => qsTr("%1%").arg(value))
-        }
-
         // Round times: a faint vertical line and the time under the plot. The items
-        // are kept and reused as the chart moves on.
+        // are kept and reused as the chart moves on. The lines lie under the grid
+        // lines, which run on across them, and under the plot's area.
         Repeater {
             model: chart.maximumTimeLabels
 
@@ -94,10 +86,19 @@ Item {
                     y: -plot.height - 4
                     width: 1
                     height: plot.height
-                    // Under the plot's area, on the card's background.
+                    // On the card's background.
                     color: Shared.Palette.over(Shared.Palette.controlBackground, Shared.Palette.primary, 0.06)
                 }
             }
+        }
+
+        ChartValueAxis {
+            id: valueAxis
+            anchors.fill: parent
+            ticks: [0, 50, 100]
+            minimum: 0
+            maximum: 100
+            labels: ticks.map(value => qsTr("%1%").arg(value))
         }
 
         // Values above 100 % run off the top, cut off at the plot's edge. The plot
