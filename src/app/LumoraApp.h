@@ -19,8 +19,8 @@ class TrayMenu;
 // tray icon whose click drops the panel and whose right click opens its menu.
 // Closing the main window takes it down, views, QML engine and all, while a tray
 // is there to bring it back (it comes back where it was); without a tray, closing
-// it quits. Started with --background (as the autostart entry
-// does), Lumora opens no window where a tray shows it, or comes up soon after.
+// it quits. Started with --background (as the autostart entry does), Lumora opens
+// no window where a tray shows it, or comes up soon after.
 class LumoraApp : public QApplication {
     Q_OBJECT
 public:

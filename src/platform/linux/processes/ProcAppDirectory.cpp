@@ -28,7 +28,7 @@ std::optional<std::string_view> environValue(std::string_view environ, std::stri
 
 ProcAppDirectory::ProcAppDirectory(std::string procRoot, uint32_t uid, const DesktopIndex& index,
                                    const std::vector<ProcessRecord>* walked, ProcessCache* cache)
-    : root_(std::move(procRoot)), uid_(uid), index_(index), cache_(cache)
+    : root_(std::move(procRoot)), uid_(uid), reader_(root_, uid_, cache), index_(index), cache_(cache)
 {
     if (walked) {
         for (const ProcessRecord& p : *walked)
@@ -42,7 +42,7 @@ std::optional<AppIdentity> ProcAppDirectory::find(int32_t pid) const
     const ProcessRecord* process = nullptr;
     if (auto it = walked_.find(pid); it != walked_.end()) {
         process = it->second;
-    } else if ((read = ProcReader(root_, uid_, cache_).read(pid))) {
+    } else if ((read = reader_.read(pid))) {
         process = &*read;
     } else {
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/linux/desktop-entries/DesktopIndex.h"
+#include "platform/linux/processes/ProcWalk.h"
 #include "platform/linux/processes/ProcessCache.h"
 #include "core/AppDirectory.h"
 #include "core/ProcessRecord.h"
@@ -33,6 +34,7 @@ private:
 
     std::string root_;
     uint32_t uid_;
+    mutable ProcReader reader_;  // for processes not among `walked`
     const DesktopIndex& index_;
     ProcessCache* cache_;
     std::unordered_map<int32_t, const ProcessRecord*> walked_;
