@@ -1,8 +1,10 @@
 #include "model/SettingsStore.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include "model/Logging.h"
@@ -13,6 +15,13 @@ QString defaultFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/Lumora/Lumora.conf");
+}
+
+// Held by every save of the file, read, merge and write, beside the file. Not
+// QSettings' own "<file>.lock", which QSettings takes inside it while it writes.
+QString mergeLockName(const QString& file)
+{
+    return QFileInfo(file).absoluteFilePath() + QStringLiteral(".merge-lock");
 }
 
 // Renames a store too large to be Lumora's out of the way, before anything reads it.
@@ -26,20 +35,20 @@ void setAsideIfTooLarge(const QString& file)
     QFile::rename(target, target + QStringLiteral(".too-large-") + stamp);
 }
 
-std::unique_ptr<QSettings> openSettings(const QString& file)
-{
-    setAsideIfTooLarge(file);
-    // On Linux the native format is this INI format, in a file named .conf.
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
-}
-
 }  // namespace
 
-SettingsStore::SettingsStore(const QString& iniFile)
-    : settings_(openSettings(iniFile.isEmpty() ? defaultFile() : iniFile))
+SettingsStore::SettingsStore(const QString& iniFile) : file_(iniFile.isEmpty() ? defaultFile() : iniFile)
 {
+    setAsideIfTooLarge(file_);
+    // On Linux the native format is this INI format, in a file named .conf.
+    settings_ = std::make_unique<QSettings>(file_, QSettings::IniFormat);
     for (const QString& key : settings_->allKeys())
         state_.insert(key, settings_->value(key));
+}
+
+void SettingsStore::setMerge(const QString& key, Merge merge)
+{
+    merges_.insert(key, std::move(merge));
 }
 
 std::optional<QByteArray> SettingsStore::blob(const QString& key) const
@@ -53,7 +62,7 @@ std::optional<QByteArray> SettingsStore::blob(const QString& key) const
 void SettingsStore::setBlob(const QString& key, const QByteArray& bytes)
 {
     state_.insert(key, bytes);
-    writeAll();
+    writeAll(key);
 }
 
 std::optional<bool> SettingsStore::flag(const QString& key) const
@@ -73,15 +82,46 @@ std::optional<bool> SettingsStore::flag(const QString& key) const
 void SettingsStore::setFlag(const QString& key, bool on)
 {
     state_.insert(key, on);
-    writeAll();
+    writeAll(key);
 }
 
-void SettingsStore::writeAll()
+void SettingsStore::writeAll(const QString& changedKey)
 {
+    // The lock lives in the folder; QSettings would make the folder anyway.
+    if (!QDir().mkpath(QFileInfo(file_).absolutePath())) {
+        qCDebug(lcStore) << "could not make the folder of" << file_;
+        return;
+    }
+    QLockFile lock(mergeLockName(file_));
+    if (!lock.tryLock(kLockWaitMs)) {
+        qCDebug(lcStore) << "not saved: another save of" << file_ << "holds" << lock.fileName();
+        return;
+    }
+    setAsideIfTooLarge(file_);
+    mergeFile(changedKey);
     settings_->clear();
     for (auto it = state_.cbegin(); it != state_.cend(); ++it)
         settings_->setValue(it.key(), it.value());
     settings_->sync();
     if (settings_->status() != QSettings::NoError)
         qCDebug(lcStore) << "could not write" << settings_->fileName() << "status" << settings_->status();
+}
+
+void SettingsStore::mergeFile(const QString& changedKey)
+{
+    // Nothing of ours is pending, so this only reads the file again if it
+    // changed since our last read or write.
+    settings_->sync();
+    for (const QString& key : settings_->allKeys()) {
+        const QVariant stored = settings_->value(key);
+        const auto mine = state_.find(key);
+        const auto merge = merges_.constFind(key);
+        if (mine == state_.end())
+            state_.insert(key, stored);
+        else if (merge != merges_.cend() && mine->typeId() == QMetaType::QByteArray
+                 && stored.typeId() == QMetaType::QByteArray)
+            *mine = (*merge)(mine->toByteArray(), stored.toByteArray());
+        else if (key != changedKey)
+            *mine = stored;
+    }
 }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "model/HistoryCodec.h"
+#include "model/HistoryMerge.h"
 #include "model/SettingsStore.h"
 
 namespace {
@@ -109,6 +111,42 @@ TEST(SettingsStoreTest, ASwitchSurvivesTheNextSaveOfAList)
     SettingsStore reopened(path);
     EXPECT_EQ(reopened.flag("warn"), false);
     EXPECT_EQ(reopened.blob("minutes"), QByteArray("[1]"));
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray cleanupsBlob(std::initializer_list<double> dates)
+{
+    QList<Cleanup> cleanups;
+    for (double date : dates)
+        cleanups.append({date, 1});
+    return *HistoryCodec::encode(cleanups);
+}
+
+// Two Lumoras on one home: B read the file before A stored its clean-ups, then
+// saves something else. Neither undoes what the other stored.
+TEST(SettingsStoreTest, ASaveKeepsWhatAnotherLumoraStoredMeanwhile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Lumora.conf");
+    SettingsStore a(path);
+    SettingsStore b(path);
+    for (SettingsStore* store : {&a, &b})
+        store->setMerge("cleanups", HistoryMerge::cleanupsMerge());
+
+    a.setBlob("cleanups", cleanupsBlob({1, 2}));
+    b.setFlag("warn", false);
+    EXPECT_EQ(SettingsStore(path).blob("cleanups"), cleanupsBlob({1, 2}));
+    EXPECT_EQ(b.blob("cleanups"), cleanupsBlob({1, 2}));
+
+    b.setBlob("cleanups", cleanupsBlob({1, 2, 3}));
+    a.setBlob("cleanups", cleanupsBlob({1, 2, 4}));  // A never saw 3
+    a.setBlob("minutes", "[]");                      // nor the switch B set
+    const SettingsStore reopened(path);
+    EXPECT_EQ(reopened.blob("cleanups"), cleanupsBlob({1, 2, 3, 4}));
+    EXPECT_EQ(reopened.flag("warn"), false);
 }
 
 }  // namespace
