@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "model/Logging.h"
 
@@ -24,22 +25,30 @@ QString mergeLockName(const QString& file)
     return QFileInfo(file).absoluteFilePath() + QStringLiteral(".merge-lock");
 }
 
-// Renames a store too large to be Lumora's out of the way, before anything reads it.
-void setAsideIfTooLarge(const QString& file)
+// Renames what is at the path out of the way unless it is a regular file of a
+// size Lumora writes, before anything opens it: QSettings would wait in the
+// open of a FIFO for a writer that never comes. Looking costs a stat, which
+// never waits; the rename is the system's, which never copies.
+void setAsideIfNotOurs(const QString& file)
 {
     const QFileInfo info(file);
-    if (!info.exists() || info.size() <= SettingsStore::kFileLimit)
+    if (!info.exists())
+        return;
+    const bool regular = info.isFile();
+    if (regular && info.size() <= SettingsStore::kFileLimit)
         return;
     const QString target = info.canonicalFilePath();
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
-    QFile::rename(target, target + QStringLiteral(".too-large-") + stamp);
+    const QString aside = target + (regular ? QStringLiteral(".too-large-") : QStringLiteral(".not-a-file-")) + stamp;
+    if (std::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0)
+        qCDebug(lcStore) << "could not set" << target << "aside";
 }
 
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& iniFile) : file_(iniFile.isEmpty() ? defaultFile() : iniFile)
 {
-    setAsideIfTooLarge(file_);
+    setAsideIfNotOurs(file_);
     // On Linux the native format is this INI format, in a file named .conf.
     settings_ = std::make_unique<QSettings>(file_, QSettings::IniFormat);
     for (const QString& key : settings_->allKeys())
@@ -97,7 +106,7 @@ void SettingsStore::writeAll(const QString& changedKey)
         qCDebug(lcStore) << "not saved: another save of" << file_ << "holds" << lock.fileName();
         return;
     }
-    setAsideIfTooLarge(file_);
+    setAsideIfNotOurs(file_);
     mergeFile(changedKey);
     settings_->clear();
     for (auto it = state_.cbegin(); it != state_.cend(); ++it)

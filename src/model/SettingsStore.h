@@ -28,9 +28,11 @@ public:
     // What a key holds after a save, from our blob and the one in the file.
     using Merge = std::function<QByteArray(const QByteArray& mine, const QByteArray& stored)>;
 
-    // An empty name means the user's default file. A file over kFileLimit is
-    // not Lumora's writing: it is renamed to "<name>.too-large-<UTC time>",
-    // never deleted, and the store starts empty. A symbolic link keeps pointing where
+    // An empty name means the user's default file. Anything at the path but a
+    // regular file up to kFileLimit is not Lumora's writing (a FIFO, which would
+    // block the first read, a folder, a huge file): it is renamed to
+    // "<name>.too-large-<UTC time>" or "<name>.not-a-file-<UTC time>", never
+    // deleted, and the store starts empty. A symbolic link keeps pointing where
     // it did; the file it leads to is the one set aside.
     explicit SettingsStore(const QString& iniFile = {});
 

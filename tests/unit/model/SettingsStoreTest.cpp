@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <sys/stat.h>
 
 #include "model/HistoryCodec.h"
 #include "model/HistoryMerge.h"
 #include "model/SettingsStore.h"
+#include "support/FifoRelease.h"
 
 namespace {
 
@@ -147,6 +150,32 @@ TEST(SettingsStoreTest, ASaveKeepsWhatAnotherLumoraStoredMeanwhile)
     const SettingsStore reopened(path);
     EXPECT_EQ(reopened.blob("cleanups"), cleanupsBlob({1, 2, 3, 4}));
     EXPECT_EQ(reopened.flag("warn"), false);
+}
+
+// Reading a FIFO waits for a writer: Lumora would never start.
+TEST(SettingsStoreTest, AnythingButARegularFileIsSetAsideAndTheStoreStartsEmpty)
+{
+    QTemporaryDir dir;
+    struct Case { const char* name; std::function<bool(const QString&)> make; };
+    const Case cases[] = {
+        {"fifo", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"folder", [](const QString& path) { return QDir().mkpath(path); }},
+    };
+    for (const Case& c : cases) {
+        QDir(dir.path()).mkdir(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + "/Lumora.conf");
+        ASSERT_TRUE(c.make(path)) << c.name;
+
+        std::optional<QByteArray> loaded = "unread";
+        ASSERT_TRUE(returnsBesideAFifo(path.toStdString(), [&] { loaded = SettingsStore(path).blob("minutes"); }))
+            << c.name << ": the store waited on what is at its path";
+        EXPECT_EQ(loaded, std::nullopt) << c.name;
+        EXPECT_EQ(QDir(dir.filePath(c.name)).entryList({"Lumora.conf.not-a-file-*"}, QDir::AllEntries | QDir::System).size(), 1)
+            << c.name;
+
+        SettingsStore(path).setBlob("minutes", "[1]");
+        EXPECT_EQ(contents(path), "[General]\nminutes=@ByteArray([1])\n") << c.name;
+    }
 }
 
 }  // namespace
