@@ -119,10 +119,16 @@ void AppModel::onTick()
         live_.remove(0, live_.size() - kLiveLimit);
     emit liveChanged();
 
+    // A clock set back leaves minutes dated ahead of it, which would hold the
+    // history back until the clock caught up with them.
+    const bool steppedBack =
+        minutes_.removeIf([&sample](const Sample& minute) { return minute.date > sample.date; }) > 0;
     if (minutes_.isEmpty() || sample.date - minutes_.last().date >= kMinuteSpacing) {
         minutes_.append(sample);
         dropOlderThan(minutes_, services_.now() - kMinutesSpan);
         save(minutes_, kMinutesKey);
+        emit minutesChanged();
+    } else if (steppedBack) {
         emit minutesChanged();
     }
 
@@ -142,7 +148,7 @@ void AppModel::load()
     }
     if (const auto blob = store_.blob(kMinutesKey)) {
         if (auto restored = HistoryCodec::decodeSamples(*blob)) {
-            dropOlderThan(*restored, services_.now() - kMinutesSpan);
+            HistoryMerge::keepLastDay(*restored, services_.now());
             minutes_ = std::move(*restored);
         } else {
             qCDebug(lcStore) << "stored" << kMinutesKey << "unreadable: starting without them, leaving them stored";
