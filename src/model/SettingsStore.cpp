@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -44,11 +45,37 @@ void setAsideIfNotOurs(const QString& file)
         qCDebug(lcStore) << "could not set" << target << "aside";
 }
 
+// QSettings saves through QSaveFile, which writes the new file under the name
+// "<name>.XXXXXX" (six random letters) beside the file it replaces and then
+// renames it over that one: a kill between the two leaves it behind. Called with
+// the merge lock held; QSettings' own lock is taken too, so no Lumora, this
+// version or an earlier one, is between the two steps now.
+void removeStaleSaveFiles(const QString& file)
+{
+    QLockFile writing(QFileInfo(file).absoluteFilePath() + QStringLiteral(".lock"));
+    if (!writing.tryLock(SettingsStore::kLockWaitMs))
+        return;
+    const QFileInfo given(file);
+    const QFileInfo written(given.exists() ? given.canonicalFilePath() : given.absoluteFilePath());
+    const QRegularExpression saveFile(
+        QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(written.fileName())));
+    QDir folder = written.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (saveFile.match(name).hasMatch() && folder.remove(name))
+            qCDebug(lcStore) << "removed" << folder.filePath(name) << "left by an interrupted save";
+    }
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& iniFile) : file_(iniFile.isEmpty() ? defaultFile() : iniFile)
 {
+    // Without a folder there is no lock, and nothing to clean.
+    QLockFile lock(mergeLockName(file_));
+    const bool locked = lock.tryLock(kLockWaitMs);
     setAsideIfNotOurs(file_);
+    if (locked)
+        removeStaleSaveFiles(file_);
     // On Linux the native format is this INI format, in a file named .conf.
     settings_ = std::make_unique<QSettings>(file_, QSettings::IniFormat);
     for (const QString& key : settings_->allKeys())

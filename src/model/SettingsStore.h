@@ -33,7 +33,8 @@ public:
     // block the first read, a folder, a huge file): it is renamed to
     // "<name>.too-large-<UTC time>" or "<name>.not-a-file-<UTC time>", never
     // deleted, and the store starts empty. A symbolic link keeps pointing where
-    // it did; the file it leads to is the one set aside.
+    // it did; the file it leads to is the one set aside. Temporary files that an
+    // earlier save left when it was killed are removed.
     explicit SettingsStore(const QString& iniFile = {});
 
     // From now on saves merge the key's blob with the file's by `merge`.

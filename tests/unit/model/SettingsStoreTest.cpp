@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <sys/stat.h>
@@ -176,6 +177,37 @@ TEST(SettingsStoreTest, AnythingButARegularFileIsSetAsideAndTheStoreStartsEmpty)
         SettingsStore(path).setBlob("minutes", "[1]");
         EXPECT_EQ(contents(path), "[General]\nminutes=@ByteArray([1])\n") << c.name;
     }
+}
+
+// A kill between writing the new file and renaming it over the old one leaves
+// the new one under a temporary name.
+TEST(SettingsStoreTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Lumora.conf");
+    const QStringList kept = {"Lumora.conf", "Lumora.conf.too-large-20260101T000000", "Lumora.conf.backup1",
+                              "Lumora.conf.AbC1eF", "Other.conf.AbCdEf", "Lumora.confAbCdEf"};
+    const QStringList stale = {"Lumora.conf.AbCdEf", "Lumora.conf.NRUSUK"};
+    for (const QString& name : kept + stale) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nminutes=@ByteArray([])\n");
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath("Lumora.conf.AbCdEf"), dir.filePath("Lumora.conf.LinkEd")));
+
+    {
+        // Another Lumora is writing: its temporary file is not stale.
+        QLockFile writing(path + ".lock");
+        ASSERT_TRUE(writing.lock());
+        SettingsStore store(path);
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("Lumora.conf.NRUSUK")));
+    }
+    SettingsStore store(path);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    QStringList expected = kept + QStringList{"Lumora.conf.LinkEd"};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 }  // namespace
