@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "model/HistoryCodec.h"
+#include "model/HistoryMerge.h"
 #include "model/Logging.h"
 
 namespace {
@@ -13,9 +14,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kTickInterval = 2000ms;
 constexpr qsizetype kLiveLimit = 150;
-constexpr double kMinuteSpacing = 60.0;
-constexpr double kMinutesSpan = 86400.0;
-constexpr qsizetype kCleanupLimit = 500;
+using HistoryMerge::kCleanupLimit;
+using HistoryMerge::kMinuteSpacing;
+using HistoryMerge::kMinutesSpan;
 constexpr auto kRefreshAfterQuit = 1500ms;
 constexpr auto kRefreshAfterForceQuit = 1000ms;
 // Scans run every other tick and take well under a second; one still running
@@ -38,6 +39,16 @@ void dropOlderThan(QList<Sample>& samples, double cutoff)
     samples.removeIf([cutoff](const Sample& sample) { return sample.date < cutoff; });
 }
 
+std::optional<QList<Sample>> decode(const QByteArray& blob, const QList<Sample>*)
+{
+    return HistoryCodec::decodeSamples(blob);
+}
+
+std::optional<QList<Cleanup>> decode(const QByteArray& blob, const QList<Cleanup>*)
+{
+    return HistoryCodec::decodeCleanups(blob);
+}
+
 }  // namespace
 
 AppModel::AppModel(QObject* parent) : AppModel(ModelServices{}, parent) {}
@@ -49,6 +60,8 @@ AppModel::AppModel(ModelServices services, QObject* parent)
       snap_(services_.readMemory())
 {
     cleanPool_.setMaxThreadCount(1);
+    store_.setMerge(kCleanupsKey, HistoryMerge::cleanupsMerge());
+    store_.setMerge(kMinutesKey, HistoryMerge::minutesMerge(services_.now));
     load();
     onTick();
     timer_.setTimerType(Qt::PreciseTimer);
@@ -106,11 +119,17 @@ void AppModel::onTick()
         live_.remove(0, live_.size() - kLiveLimit);
     emit liveChanged();
 
+    // A clock set back leaves minutes dated ahead of it, which would hold the
+    // history back until the clock caught up with them.
+    const bool steppedBack =
+        minutes_.removeIf([&sample](const Sample& minute) { return minute.date > sample.date; }) > 0;
     if (minutes_.isEmpty() || sample.date - minutes_.last().date >= kMinuteSpacing) {
         minutes_.append(sample);
         dropOlderThan(minutes_, services_.now() - kMinutesSpan);
-        emit minutesChanged();
         save(minutes_, kMinutesKey);
+        emit minutesChanged();
+    } else if (steppedBack) {
+        emit minutesChanged();
     }
 
     if (tick_ % 2 == 0 && appsWatched_)
@@ -129,7 +148,7 @@ void AppModel::load()
     }
     if (const auto blob = store_.blob(kMinutesKey)) {
         if (auto restored = HistoryCodec::decodeSamples(*blob)) {
-            dropOlderThan(*restored, services_.now() - kMinutesSpan);
+            HistoryMerge::keepLastDay(*restored, services_.now());
             minutes_ = std::move(*restored);
         } else {
             qCDebug(lcStore) << "stored" << kMinutesKey << "unreadable: starting without them, leaving them stored";
@@ -139,13 +158,21 @@ void AppModel::load()
 }
 
 template <typename Record>
-void AppModel::save(const QList<Record>& list, const QString& key)
+void AppModel::save(QList<Record>& list, const QString& key)
 {
     // A list that cannot be encoded leaves the stored one as it was.
-    if (const auto blob = HistoryCodec::encode(list))
-        store_.setBlob(key, *blob);
-    else
+    const auto blob = HistoryCodec::encode(list);
+    if (!blob) {
         qCDebug(lcStore) << key << "not saved: a value cannot be written as JSON";
+        return;
+    }
+    store_.setBlob(key, *blob);
+    // The store merged in what other Lumoras on this home stored meanwhile.
+    const std::optional<QByteArray> held = store_.blob(key);
+    if (held && *held != *blob) {
+        if (auto merged = decode(*held, &list))
+            list = std::move(*merged);
+    }
 }
 
 void AppModel::refreshApps()
@@ -219,8 +246,8 @@ void AppModel::finishCleanup(int64_t freed)
     cleanups_.append(Cleanup{services_.now(), freed});
     if (cleanups_.size() > kCleanupLimit)
         cleanups_.removeFirst();
-    emit cleanupsChanged();
     save(cleanups_, kCleanupsKey);
+    emit cleanupsChanged();
 
     // Both fields change before either signal, so views see one change.
     lastFreed_ = freed;

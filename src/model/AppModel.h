@@ -95,8 +95,10 @@ private:
 
     void onTick();
     void load();
+    // Stores the list, then sets it to what the store holds: merged with what
+    // other Lumoras sharing the file stored.
     template <typename Record>
-    void save(const QList<Record>& list, const QString& key);
+    void save(QList<Record>& list, const QString& key);
     void publishApps(uint64_t scan, std::vector<AppUsage> apps);
     void setProgress(double progress);
     void finishCleanup(int64_t freed);

@@ -1,9 +1,13 @@
 #include "model/SettingsStore.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "model/Logging.h"
 
@@ -15,31 +19,72 @@ QString defaultFile()
         + QStringLiteral("/Lumora/Lumora.conf");
 }
 
-// Renames a store too large to be Lumora's out of the way, before anything reads it.
-void setAsideIfTooLarge(const QString& file)
+// Held by every save of the file, read, merge and write, beside the file. Not
+// QSettings' own "<file>.lock", which QSettings takes inside it while it writes.
+QString mergeLockName(const QString& file)
+{
+    return QFileInfo(file).absoluteFilePath() + QStringLiteral(".merge-lock");
+}
+
+// Renames what is at the path out of the way unless it is a regular file of a
+// size Lumora writes, before anything opens it: QSettings would wait in the
+// open of a FIFO for a writer that never comes. Looking costs a stat, which
+// never waits; the rename is the system's, which never copies.
+void setAsideIfNotOurs(const QString& file)
 {
     const QFileInfo info(file);
-    if (!info.exists() || info.size() <= SettingsStore::kFileLimit)
+    if (!info.exists())
+        return;
+    const bool regular = info.isFile();
+    if (regular && info.size() <= SettingsStore::kFileLimit)
         return;
     const QString target = info.canonicalFilePath();
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
-    QFile::rename(target, target + QStringLiteral(".too-large-") + stamp);
+    const QString aside = target + (regular ? QStringLiteral(".too-large-") : QStringLiteral(".not-a-file-")) + stamp;
+    if (std::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0)
+        qCDebug(lcStore) << "could not set" << target << "aside";
 }
 
-std::unique_ptr<QSettings> openSettings(const QString& file)
+// QSettings saves through QSaveFile, which writes the new file under the name
+// "<name>.XXXXXX" (six random letters) beside the file it replaces and then
+// renames it over that one: a kill between the two leaves it behind. Called with
+// the merge lock held; QSettings' own lock is taken too, so no Lumora, this
+// version or an earlier one, is between the two steps now.
+void removeStaleSaveFiles(const QString& file)
 {
-    setAsideIfTooLarge(file);
-    // On Linux the native format is this INI format, in a file named .conf.
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    QLockFile writing(QFileInfo(file).absoluteFilePath() + QStringLiteral(".lock"));
+    if (!writing.tryLock(SettingsStore::kLockWaitMs))
+        return;
+    const QFileInfo given(file);
+    const QFileInfo written(given.exists() ? given.canonicalFilePath() : given.absoluteFilePath());
+    const QRegularExpression saveFile(
+        QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(written.fileName())));
+    QDir folder = written.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (saveFile.match(name).hasMatch() && folder.remove(name))
+            qCDebug(lcStore) << "removed" << folder.filePath(name) << "left by an interrupted save";
+    }
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(const QString& iniFile)
-    : settings_(openSettings(iniFile.isEmpty() ? defaultFile() : iniFile))
+SettingsStore::SettingsStore(const QString& iniFile) : file_(iniFile.isEmpty() ? defaultFile() : iniFile)
 {
+    // Without a folder there is no lock, and nothing to clean.
+    QLockFile lock(mergeLockName(file_));
+    const bool locked = lock.tryLock(kLockWaitMs);
+    setAsideIfNotOurs(file_);
+    if (locked)
+        removeStaleSaveFiles(file_);
+    // On Linux the native format is this INI format, in a file named .conf.
+    settings_ = std::make_unique<QSettings>(file_, QSettings::IniFormat);
     for (const QString& key : settings_->allKeys())
         state_.insert(key, settings_->value(key));
+}
+
+void SettingsStore::setMerge(const QString& key, Merge merge)
+{
+    merges_.insert(key, std::move(merge));
 }
 
 std::optional<QByteArray> SettingsStore::blob(const QString& key) const
@@ -53,7 +98,7 @@ std::optional<QByteArray> SettingsStore::blob(const QString& key) const
 void SettingsStore::setBlob(const QString& key, const QByteArray& bytes)
 {
     state_.insert(key, bytes);
-    writeAll();
+    writeAll(key);
 }
 
 std::optional<bool> SettingsStore::flag(const QString& key) const
@@ -73,15 +118,46 @@ std::optional<bool> SettingsStore::flag(const QString& key) const
 void SettingsStore::setFlag(const QString& key, bool on)
 {
     state_.insert(key, on);
-    writeAll();
+    writeAll(key);
 }
 
-void SettingsStore::writeAll()
+void SettingsStore::writeAll(const QString& changedKey)
 {
+    // The lock lives in the folder; QSettings would make the folder anyway.
+    if (!QDir().mkpath(QFileInfo(file_).absolutePath())) {
+        qCDebug(lcStore) << "could not make the folder of" << file_;
+        return;
+    }
+    QLockFile lock(mergeLockName(file_));
+    if (!lock.tryLock(kLockWaitMs)) {
+        qCDebug(lcStore) << "not saved: another save of" << file_ << "holds" << lock.fileName();
+        return;
+    }
+    setAsideIfNotOurs(file_);
+    mergeFile(changedKey);
     settings_->clear();
     for (auto it = state_.cbegin(); it != state_.cend(); ++it)
         settings_->setValue(it.key(), it.value());
     settings_->sync();
     if (settings_->status() != QSettings::NoError)
         qCDebug(lcStore) << "could not write" << settings_->fileName() << "status" << settings_->status();
+}
+
+void SettingsStore::mergeFile(const QString& changedKey)
+{
+    // Nothing of ours is pending, so this only reads the file again if it
+    // changed since our last read or write.
+    settings_->sync();
+    for (const QString& key : settings_->allKeys()) {
+        const QVariant stored = settings_->value(key);
+        const auto mine = state_.find(key);
+        const auto merge = merges_.constFind(key);
+        if (mine == state_.end())
+            state_.insert(key, stored);
+        else if (merge != merges_.cend() && mine->typeId() == QMetaType::QByteArray
+                 && stored.typeId() == QMetaType::QByteArray)
+            *mine = (*merge)(mine->toByteArray(), stored.toByteArray());
+        else if (key != changedKey)
+            *mine = stored;
+    }
 }

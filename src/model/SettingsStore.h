@@ -5,27 +5,47 @@
 #include <QVariant>
 #include <QSettings>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 // The user's persistent key-value store: an INI file, by default
 // $XDG_CONFIG_HOME/Lumora/Lumora.conf. Values are byte blobs and switches.
+//
+// Several Lumoras may share the file (two sessions of one user on one home).
+// Each save takes a lock, reads what the file holds now and writes it back with
+// its own change: a key with a merge rule gets ours and the file's records
+// together, any other key the file's value unless this save sets it. So no
+// save undoes what another Lumora stored.
 class SettingsStore {
 public:
     // Far above what Lumora writes (two lists of at most a few hundred KiB).
     static constexpr qint64 kFileLimit = 4 << 20;
+    // A save takes milliseconds: a lock held longer belongs to a stuck Lumora,
+    // and this one saves again at its next change.
+    static constexpr int kLockWaitMs = 1000;
 
-    // An empty name means the user's default file. A file over kFileLimit is
-    // not Lumora's writing: it is renamed to "<name>.too-large-<UTC time>",
-    // never deleted, and the store starts empty. A symbolic link keeps pointing
-    // where it did; the file it leads to is the one set aside.
+    // What a key holds after a save, from our blob and the one in the file.
+    using Merge = std::function<QByteArray(const QByteArray& mine, const QByteArray& stored)>;
+
+    // An empty name means the user's default file. Anything at the path but a
+    // regular file up to kFileLimit is not Lumora's writing (a FIFO, which would
+    // block the first read, a folder, a huge file): it is renamed to
+    // "<name>.too-large-<UTC time>" or "<name>.not-a-file-<UTC time>", never
+    // deleted, and the store starts empty. A symbolic link keeps pointing where
+    // it did; the file it leads to is the one set aside. Temporary files that an
+    // earlier save left when it was killed are removed.
     explicit SettingsStore(const QString& iniFile = {});
+
+    // From now on saves merge the key's blob with the file's by `merge`.
+    void setMerge(const QString& key, Merge merge);
 
     // Nothing when the key is missing or holds something other than bytes.
     std::optional<QByteArray> blob(const QString& key) const;
-    // Replaces the key's blob and writes the whole store at once: every key as
-    // it was read or last set, so a file deleted since the last save comes back
-    // whole. The file is replaced atomically (through a symbolic link, its
+    // Replaces the key's blob and writes the whole store at once, merged with the
+    // file as above; afterwards blob() gives the merged value. A key missing from
+    // the file is written from memory, so a file deleted since the last save comes
+    // back whole. The file is replaced atomically (through a symbolic link, its
     // target), so a failed write leaves the previous contents in place.
     void setBlob(const QString& key, const QByteArray& bytes);
 
@@ -38,8 +58,11 @@ public:
     QString fileName() const { return settings_->fileName(); }
 
 private:
-    void writeAll();
+    void writeAll(const QString& changedKey);
+    void mergeFile(const QString& changedKey);
 
+    QString file_;
     std::unique_ptr<QSettings> settings_;
-    QMap<QString, QVariant> state_;  // every key, as read or last set
+    QMap<QString, QVariant> state_;  // every key, as read, merged or last set
+    QMap<QString, Merge> merges_;
 };

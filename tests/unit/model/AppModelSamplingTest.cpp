@@ -84,16 +84,33 @@ TEST_F(SamplingTest, MinuteSampleIsTheTicksLiveSample)
     EXPECT_EQ(model->live().last().usedPct, 25.0);
 }
 
-TEST_F(SamplingTest, ClockSetBackWaitsForTheLastMinuteSample)
+// Minutes dated ahead of the clock, left by a clock that ran ahead and was set
+// right, would stop the history until the clock caught up with them.
+TEST_F(SamplingTest, ClockSetBackDropsTheMinutesAheadOfItAndRecordingGoesOn)
 {
+    store("minutes", minutesBlob({-600}));
     const auto model = start();
-    tickAt(*model, -3600);
-    tickAt(*model, -3598);
-    tickAt(*model, 59.9);
-    EXPECT_EQ(dates(model->minutes()), std::vector<double>{kStart});
-    EXPECT_EQ(model->live().size(), 4);
     tickAt(*model, 60);
-    EXPECT_EQ(dates(model->minutes()), (std::vector<double>{kStart, kStart + 60}));
+    tickAt(*model, -3600);
+    EXPECT_EQ(dates(model->minutes()), (std::vector<double>{kStart - 3600}));
+    EXPECT_EQ(dates(*HistoryCodec::decodeSamples(*stored("minutes"))), (std::vector<double>{kStart - 3600}));
+    tickAt(*model, -3598);
+    tickAt(*model, -3540.1);
+    EXPECT_EQ(model->minutes().size(), 1);
+    tickAt(*model, -3540);
+    EXPECT_EQ(dates(model->minutes()), (std::vector<double>{kStart - 3600, kStart - 3540}));
+    EXPECT_EQ(model->live().size(), 6);
+}
+
+TEST_F(SamplingTest, StoredMinutesDatedAheadOfTheClockAreDroppedAtLoad)
+{
+    store("minutes", minutesBlob({-600, -540, 30 * 86400.0}));
+    const auto model = start();
+    EXPECT_EQ(dates(model->minutes()), (std::vector<double>{kStart - 600, kStart - 540, kStart}));
+    EXPECT_EQ(dates(*HistoryCodec::decodeSamples(*stored("minutes"))),
+              (std::vector<double>{kStart - 600, kStart - 540, kStart}));
+    tickAt(*model, 60);
+    EXPECT_EQ(model->minutes().size(), 4);
 }
 
 TEST_F(SamplingTest, ClockJumpingTwoDaysLeavesOnlyTheNewSample)

@@ -3,9 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <sys/stat.h>
 
+#include "model/HistoryCodec.h"
+#include "model/HistoryMerge.h"
 #include "model/SettingsStore.h"
+#include "support/FifoRelease.h"
 
 namespace {
 
@@ -109,6 +115,99 @@ TEST(SettingsStoreTest, ASwitchSurvivesTheNextSaveOfAList)
     SettingsStore reopened(path);
     EXPECT_EQ(reopened.flag("warn"), false);
     EXPECT_EQ(reopened.blob("minutes"), QByteArray("[1]"));
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray cleanupsBlob(std::initializer_list<double> dates)
+{
+    QList<Cleanup> cleanups;
+    for (double date : dates)
+        cleanups.append({date, 1});
+    return *HistoryCodec::encode(cleanups);
+}
+
+// Two Lumoras on one home: B read the file before A stored its clean-ups, then
+// saves something else. Neither undoes what the other stored.
+TEST(SettingsStoreTest, ASaveKeepsWhatAnotherLumoraStoredMeanwhile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Lumora.conf");
+    SettingsStore a(path);
+    SettingsStore b(path);
+    for (SettingsStore* store : {&a, &b})
+        store->setMerge("cleanups", HistoryMerge::cleanupsMerge());
+
+    a.setBlob("cleanups", cleanupsBlob({1, 2}));
+    b.setFlag("warn", false);
+    EXPECT_EQ(SettingsStore(path).blob("cleanups"), cleanupsBlob({1, 2}));
+    EXPECT_EQ(b.blob("cleanups"), cleanupsBlob({1, 2}));
+
+    b.setBlob("cleanups", cleanupsBlob({1, 2, 3}));
+    a.setBlob("cleanups", cleanupsBlob({1, 2, 4}));  // A never saw 3
+    a.setBlob("minutes", "[]");                      // nor the switch B set
+    const SettingsStore reopened(path);
+    EXPECT_EQ(reopened.blob("cleanups"), cleanupsBlob({1, 2, 3, 4}));
+    EXPECT_EQ(reopened.flag("warn"), false);
+}
+
+// Reading a FIFO waits for a writer: Lumora would never start.
+TEST(SettingsStoreTest, AnythingButARegularFileIsSetAsideAndTheStoreStartsEmpty)
+{
+    QTemporaryDir dir;
+    struct Case { const char* name; std::function<bool(const QString&)> make; };
+    const Case cases[] = {
+        {"fifo", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"folder", [](const QString& path) { return QDir().mkpath(path); }},
+    };
+    for (const Case& c : cases) {
+        QDir(dir.path()).mkdir(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + "/Lumora.conf");
+        ASSERT_TRUE(c.make(path)) << c.name;
+
+        std::optional<QByteArray> loaded = "unread";
+        ASSERT_TRUE(returnsBesideAFifo(path.toStdString(), [&] { loaded = SettingsStore(path).blob("minutes"); }))
+            << c.name << ": the store waited on what is at its path";
+        EXPECT_EQ(loaded, std::nullopt) << c.name;
+        EXPECT_EQ(QDir(dir.filePath(c.name)).entryList({"Lumora.conf.not-a-file-*"}, QDir::AllEntries | QDir::System).size(), 1)
+            << c.name;
+
+        SettingsStore(path).setBlob("minutes", "[1]");
+        EXPECT_EQ(contents(path), "[General]\nminutes=@ByteArray([1])\n") << c.name;
+    }
+}
+
+// A kill between writing the new file and renaming it over the old one leaves
+// the new one under a temporary name.
+TEST(SettingsStoreTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStart)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Lumora.conf");
+    const QStringList kept = {"Lumora.conf", "Lumora.conf.too-large-20260101T000000", "Lumora.conf.backup1",
+                              "Lumora.conf.AbC1eF", "Other.conf.AbCdEf", "Lumora.confAbCdEf"};
+    const QStringList stale = {"Lumora.conf.AbCdEf", "Lumora.conf.NRUSUK"};
+    for (const QString& name : kept + stale) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nminutes=@ByteArray([])\n");
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath("Lumora.conf.AbCdEf"), dir.filePath("Lumora.conf.LinkEd")));
+
+    {
+        // Another Lumora is writing: its temporary file is not stale.
+        QLockFile writing(path + ".lock");
+        ASSERT_TRUE(writing.lock());
+        SettingsStore store(path);
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("Lumora.conf.NRUSUK")));
+    }
+    SettingsStore store(path);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    QStringList expected = kept + QStringList{"Lumora.conf.LinkEd"};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 }  // namespace

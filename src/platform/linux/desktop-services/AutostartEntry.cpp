@@ -11,6 +11,14 @@
 #include <utility>
 
 #include "platform/linux/desktop-entries/KeyFile.h"
+#include "platform/linux/files/RegularFile.h"
+
+namespace {
+
+// Far above any desktop entry; a bigger file is not one.
+constexpr size_t kEntryLimit = 1 << 20;
+
+}  // namespace
 
 AutostartEntry::AutostartEntry(QString path, QByteArray text) : path_(std::move(path)), text_(std::move(text)) {}
 
@@ -22,13 +30,14 @@ QString AutostartEntry::userPath(const QString& appId)
 
 bool AutostartEntry::isEnabled() const
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read on the GUI thread, as the menu opens: an open that could wait (a FIFO
+    // at the path) would freeze it, so only a regular file is read.
+    std::string text;
+    if (!readRegularFile(QFile::encodeName(path_).toStdString(), text, kEntryLimit))
         return false;
-    const QByteArray text = file.read(1 << 16);
     bool hidden = false;
     bool gnomeDisabled = false;
-    forEachKey(std::string_view(text.constData(), text.size()), "Desktop Entry",
+    forEachKey(text, "Desktop Entry",
                [&](std::string_view key, std::string_view value) {
                    if (key == "Hidden")
                        hidden = value == "true";

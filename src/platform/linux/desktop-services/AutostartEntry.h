@@ -15,6 +15,7 @@ public:
     // $XDG_CONFIG_HOME/autostart/<appId>.desktop (~/.config when unset).
     static QString userPath(const QString& appId);
 
+    // False unless a regular file is there; the open never waits.
     bool isEnabled() const;
     // Writes or removes the entry; false when the file system refused.
     bool setEnabled(bool enabled);

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "platform/linux/desktop-services/AutostartEntry.h"
+#include "support/FifoRelease.h"
 
 namespace {
 
@@ -63,6 +65,21 @@ TEST(AutostartEntryTest, TheStateIsTheFileThatIsThere)
         write(path, QByteArray(c.text));
         EXPECT_EQ(entry.isEnabled(), c.enabled) << c.text;
     }
+}
+
+// The menu reads the entry on the GUI thread as it opens: whatever is at the
+// path, the read never waits, and switching on puts the entry in its place.
+TEST(AutostartEntryTest, AFifoAtThePathReadsAsOffAtOnce)
+{
+    QTemporaryDir home;
+    const QString path = home.path() + QStringLiteral("/lumora.desktop");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    AutostartEntry entry(path, kEntry);
+    bool enabled = true;
+    ASSERT_TRUE(returnsBesideAFifo(path.toStdString(), [&] { enabled = entry.isEnabled(); }));
+    EXPECT_FALSE(enabled);
+    ASSERT_TRUE(entry.setEnabled(true));
+    EXPECT_EQ(read(path), kEntry);
 }
 
 TEST(AutostartEntryTest, SwitchingOnReplacesAnEntryTheDesktopHid)
