@@ -6,14 +6,12 @@
 #include "platform/linux/windows/WindowRoutes.h"
 
 // Quit and Show go through the first route of windowRoutes() that reaches the
-// row; where none does, Quit signals the owner. Force Quit needs no window:
-// SIGKILL through each process's pidfd.
+// row. Force Quit needs no window: SIGKILL through each process's pidfd.
 
 void AppController::quit(const AppUsage& app)
 {
-    // Closing its windows lets the application ask to save; a signal cannot.
-    if (ProcessFd::open(app.app).valid() && actThroughRoutes(windowRoutes(), app, RouteAction::close).empty())
-        ProcessFd::open(app.app).signal(SIGTERM);
+    if (ProcessFd::open(app.app).valid())
+        actThroughRoutes(windowRoutes(), app, RouteAction::close);
 }
 
 // A sandbox's outer process may die alone and leave the application inside

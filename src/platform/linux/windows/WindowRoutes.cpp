@@ -14,6 +14,7 @@ std::unique_ptr<WindowRoute> openX11Route();
 std::unique_ptr<WindowRoute> openWlrootsRoute();
 std::unique_ptr<WindowRoute> openPlasmaRoute();
 std::unique_ptr<WindowRoute> openSessionBusRoute();
+std::unique_ptr<WindowRoute> openSignalRoute();
 
 std::span<const RouteEntry> windowRoutes()
 {
@@ -22,6 +23,7 @@ std::span<const RouteEntry> windowRoutes()
         {"wlroots", openWlrootsRoute},         // a wlroots compositor's toplevels, by app_id
         {"KDE Plasma", openPlasmaRoute},       // KWin's windows, by pid
         {"session bus", openSessionBusRoute},  // the application's own actions on the bus
+        {"signal", openSignalRoute},           // SIGTERM to the owner: Quit's last resort
     };
     return routes;
 }
