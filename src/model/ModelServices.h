@@ -16,7 +16,8 @@ double secondsSince2001();
 
 // An action on a row: it runs on a thread of its own, and the step it returns
 // runs on the model's thread.
-using AppAction = std::function<AppController::Step(const AppUsage&)>;
+using AppStep = std::function<void()>;  // never empty
+using AppAction = std::function<AppStep(const AppUsage&)>;
 
 // Everything the model calls outside itself. The defaults are the real system;
 // tests replace members with fakes.
@@ -31,11 +32,17 @@ struct ModelServices {
         [](const FootprintsByOwner& footprints) { return ProcessScanner::apps(footprints); };
     std::function<int64_t(const std::function<void(double)>&)> runCleaner =
         [](const std::function<void(double)>& progress) { return MemoryCleaner::run(progress); };
-    AppAction quitApp = AppController::quit;
+    AppAction quitApp = [](const AppUsage& app) {
+        AppController::quit(app);
+        return AppStep([] {});
+    };
     AppAction forceQuitApp = [](const AppUsage& app) {
         AppController::forceQuit(app);
-        return AppController::Step([] {});
+        return AppStep([] {});
     };
-    AppAction showApp = AppController::show;
+    AppAction showApp = [](const AppUsage& app) {
+        AppController::show(app);
+        return AppStep([] {});
+    };
     QString storeFile;  // INI file of the histories; empty for the user's config folder
 };

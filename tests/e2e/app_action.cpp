@@ -4,7 +4,6 @@
 //
 // Usage: app_action show|quit DESKTOP_ID PID
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -16,7 +15,7 @@
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);  // the session bus answers on its event loop
+    QCoreApplication app(argc, argv);  // for the session bus
     if (argc != 4 || (std::strcmp(argv[1], "show") != 0 && std::strcmp(argv[1], "quit") != 0))
         return 2;
     const int32_t pid = std::atoi(argv[3]);
@@ -29,10 +28,8 @@ int main(int argc, char* argv[])
     usage.app = {pid, stat->startTime, static_cast<uint32_t>(getuid())};
     usage.processes = {usage.app};
     if (std::strcmp(argv[1], "show") == 0)
-        AppController::show(usage)();
+        AppController::show(usage);
     else
-        AppController::quit(usage)();
-    // Long enough for an answer from the bus, which gives up after two seconds.
-    QTimer::singleShot(3000, &app, &QCoreApplication::quit);
-    return app.exec();
+        AppController::quit(usage);
+    return 0;
 }

@@ -267,8 +267,8 @@ TEST_F(ActionsTest, QuitAndForceQuitOfAGoneRowStillRefresh)
 }
 
 // Quit and Show first read the row's /proc files, which can hang behind the
-// process they belong to: the press returns at once, and the step that talks to
-// the desktop runs on the model's thread once the reads are done.
+// process they belong to: the press returns at once, and the step the action
+// hands back runs on the model's thread once the reads are done.
 TEST_F(ActionsTest, RowActionsReadOffTheGuiThreadAndFinishOnIt)
 {
     for (void (AppModel::*press)(int) : {&AppModel::quit, &AppModel::show}) {
@@ -280,7 +280,7 @@ TEST_F(ActionsTest, RowActionsReadOffTheGuiThreadAndFinishOnIt)
         services.quitApp = services.showApp = [&](const AppUsage&) {
             readOnGui = QThread::currentThread() == gui;
             stuck.tryAcquire(1, 5000);  // bounded, so a read on the GUI thread fails the test instead of hanging it
-            return AppController::Step([&] { stepOnGui = QThread::currentThread() == gui; });
+            return AppStep([&] { stepOnGui = QThread::currentThread() == gui; });
         };
         published = 0;
         scanResult = {app(41, 900, "Editor")};

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "plasma-window-management-client-protocol.h"
 #include "platform/linux/windows/WaylandConnection.h"
+#include "platform/linux/windows/WindowRoute.h"
 
 std::vector<size_t> windowsOfPids(const std::vector<PlasmaWindowInfo>& windows, const std::vector<int32_t>& pids,
                                   int32_t ownPid)
@@ -21,14 +23,6 @@ std::vector<size_t> windowsOfPids(const std::vector<PlasmaWindowInfo>& windows, 
             found.push_back(i);
     }
     return found;
-}
-
-std::optional<size_t> windowToActivate(const std::vector<PlasmaWindowInfo>& windows, const std::vector<size_t>& found)
-{
-    if (found.empty())
-        return std::nullopt;
-    const auto active = std::ranges::find_if(found, [&](size_t i) { return windows[i].active; });
-    return active != found.end() ? *active : found.back();
 }
 
 namespace {
@@ -66,6 +60,14 @@ public:
     }
     PlasmaWindows(const PlasmaWindows&) = delete;
     PlasmaWindows& operator=(const PlasmaWindows&) = delete;
+
+    // Why there is nothing to ask; empty when the compositor offers the protocol.
+    std::string unavailable() const
+    {
+        if (!connection_)
+            return "no Wayland compositor";
+        return manager_ == nullptr ? "the compositor does not offer org_kde_plasma_window_management" : "";
+    }
 
     std::vector<PlasmaWindowInfo> infos() const
     {
@@ -153,27 +155,39 @@ private:
     std::vector<std::unique_ptr<Window>> windows_;
 };
 
+class PlasmaRoute final : public WindowRoute {
+public:
+    std::string unavailable() const override { return windows_.unavailable(); }
+
+    RouteReach reach(const RouteRow& row, RouteAction) override
+    {
+        const std::vector<PlasmaWindowInfo> infos = windows_.infos();
+        RouteReach reach;
+        for (const size_t i : windowsOfPids(infos, row.pids(), getpid()))
+            reach.windows.push_back({i, infos[i].active});
+        return reach;
+    }
+
+    bool close(const std::vector<RouteWindow>& windows) override
+    {
+        for (const RouteWindow& window : windows)
+            windows_.close(window.id);
+        return true;
+    }
+
+    bool activate(const RouteWindow& window) override
+    {
+        windows_.activate(window.id);
+        return true;
+    }
+
+private:
+    PlasmaWindows windows_;
+};
+
 }  // namespace
 
-int closePlasmaWindowsOf(const std::vector<int32_t>& pids)
+std::unique_ptr<WindowRoute> openPlasmaRoute()
 {
-    if (pids.empty())
-        return 0;
-    PlasmaWindows windows;
-    const std::vector<size_t> found = windowsOfPids(windows.infos(), pids, getpid());
-    for (const size_t i : found)
-        windows.close(i);
-    return static_cast<int>(found.size());
-}
-
-bool activatePlasmaWindowOf(const std::vector<int32_t>& pids)
-{
-    if (pids.empty())
-        return false;
-    PlasmaWindows windows;
-    const std::vector<PlasmaWindowInfo> infos = windows.infos();
-    const std::optional<size_t> chosen = windowToActivate(infos, windowsOfPids(infos, pids, getpid()));
-    if (chosen)
-        windows.activate(*chosen);
-    return chosen.has_value();
+    return std::make_unique<PlasmaRoute>();
 }

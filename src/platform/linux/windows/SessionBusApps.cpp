@@ -2,12 +2,15 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/linux/desktop-entries/DesktopIndex.h"
+#include "platform/linux/windows/WindowRoute.h"
 
 namespace {
 
@@ -20,43 +23,67 @@ QString objectPathOf(const QString& busName)
     return path;
 }
 
-// Sends `message`; calls then() with a successful reply, else otherwise().
-void send(const QDBusMessage& message, std::function<void(const QDBusMessage&)> then, std::function<void()> otherwise)
+QDBusMessage call(const QDBusMessage& message)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        otherwise();
-        return;
-    }
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, kAnswerMs));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [then = std::move(then), otherwise = std::move(otherwise)](QDBusPendingCallWatcher* call) {
-                         call->deleteLater();
-                         if (call->isError())
-                             otherwise();
-                         else
-                             then(call->reply());
-                     });
+    return QDBusConnection::sessionBus().call(message, QDBus::Block, kAnswerMs);
 }
 
-// Calls then() when the owner of `busName` is one of pids, else otherwise().
-void whenOwnedByOneOf(const QString& busName, const std::vector<int32_t>& pids, std::function<void()> then,
-                      std::function<void()> otherwise)
-{
-    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                      QStringLiteral("/org/freedesktop/DBus"),
-                                                      QStringLiteral("org.freedesktop.DBus"),
-                                                      QStringLiteral("GetConnectionUnixProcessID"));
-    ask << busName;
-    send(ask, [pids, then = std::move(then), otherwise](const QDBusMessage& reply) {
-        const QVariantList answer = reply.arguments();
-        const auto owner = static_cast<int32_t>(answer.value(0).toUInt());
-        if (std::find(pids.begin(), pids.end(), owner) != pids.end())
-            then();
-        else
-            otherwise();
-    }, otherwise);
-}
+class SessionBusRoute final : public WindowRoute {
+public:
+    std::string unavailable() const override
+    {
+        return QDBusConnection::sessionBus().isConnected() ? "" : "no session bus";
+    }
+
+    // The application's name on the bus stands for its windows, while one of
+    // the row's processes owns it.
+    RouteReach reach(const RouteRow& row, RouteAction action) override
+    {
+        name_ = QString::fromStdString(busNameOf(row.entry));
+        if (name_.isEmpty())
+            return {{}, "the desktop-file id is no bus name"};
+        if (action == RouteAction::activate) {
+            const DesktopEntry* entry = DesktopIndexCache::session().current()->byId(row.entry);
+            if (entry == nullptr || !entry->dbusActivatable)
+                return {{}, "the entry is not D-Bus activatable"};
+        }
+        QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                          QStringLiteral("/org/freedesktop/DBus"),
+                                                          QStringLiteral("org.freedesktop.DBus"),
+                                                          QStringLiteral("GetConnectionUnixProcessID"));
+        ask << name_;
+        const QDBusMessage answer = call(ask);
+        if (answer.type() != QDBusMessage::ReplyMessage)
+            return {{}, "no process owns " + name_.toStdString()};
+        const std::vector<int32_t> pids = row.pids();
+        const auto owner = static_cast<int32_t>(answer.arguments().value(0).toUInt());
+        if (std::find(pids.begin(), pids.end(), owner) == pids.end())
+            return {{}, name_.toStdString() + " is owned by pid " + std::to_string(owner) + ", not the row's"};
+        return {{RouteWindow{}}, {}};
+    }
+
+    // Runs the application's own "quit" action (org.gtk.Actions), as its Quit
+    // menu item would; false when it has none or does not answer.
+    bool close(const std::vector<RouteWindow>&) override
+    {
+        QDBusMessage quit = QDBusMessage::createMethodCall(name_, objectPathOf(name_), QStringLiteral("org.gtk.Actions"),
+                                                           QStringLiteral("Activate"));
+        quit << QStringLiteral("quit") << QVariantList() << QVariantMap();
+        return call(quit).type() == QDBusMessage::ReplyMessage;
+    }
+
+    // As launching it again from its desktop entry would.
+    bool activate(const RouteWindow&) override
+    {
+        QDBusMessage activate = QDBusMessage::createMethodCall(
+            name_, objectPathOf(name_), QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+        activate << QVariantMap();
+        return call(activate).type() == QDBusMessage::ReplyMessage;
+    }
+
+private:
+    QString name_;
+};
 
 }  // namespace
 
@@ -84,30 +111,7 @@ std::string busNameOf(const std::string& desktopId)
     return elements >= 2 && !elementStart && name.size() <= 255 ? name : std::string();
 }
 
-void quitThroughBus(const std::string& desktopId, const std::vector<int32_t>& pids, std::function<void()> otherwise)
+std::unique_ptr<WindowRoute> openSessionBusRoute()
 {
-    const QString name = QString::fromStdString(busNameOf(desktopId));
-    if (name.isEmpty()) {
-        otherwise();
-        return;
-    }
-    whenOwnedByOneOf(name, pids, [name, otherwise] {
-        QDBusMessage quit = QDBusMessage::createMethodCall(name, objectPathOf(name), QStringLiteral("org.gtk.Actions"),
-                                                           QStringLiteral("Activate"));
-        quit << QStringLiteral("quit") << QVariantList() << QVariantMap();
-        send(quit, [](const QDBusMessage&) {}, otherwise);
-    }, otherwise);
-}
-
-void activateThroughBus(const std::string& desktopId, const std::vector<int32_t>& pids)
-{
-    const QString name = QString::fromStdString(busNameOf(desktopId));
-    if (name.isEmpty())
-        return;
-    whenOwnedByOneOf(name, pids, [name] {
-        QDBusMessage activate = QDBusMessage::createMethodCall(
-            name, objectPathOf(name), QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
-        activate << QVariantMap();
-        send(activate, [](const QDBusMessage&) {}, [] {});
-    }, [] {});
+    return std::make_unique<SessionBusRoute>();
 }

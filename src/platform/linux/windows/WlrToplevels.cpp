@@ -1,15 +1,26 @@
-#include "platform/linux/windows/WlrToplevels.h"
+// The wlroots route: toplevel windows as a wlroots compositor (sway, Hyprland,
+// labwc, ...) lists them to taskbars through zwlr_foreign_toplevel_management_v1,
+// XWayland's among them. A toplevel says only its app_id, not its process: it
+// belongs to an application when its app_id is one of the names its windows are
+// known by (see windowNamesOf). It opens its own connection to $WAYLAND_DISPLAY.
 
 #include <QGuiApplication>
 
 #include <wayland-client.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
+#include "core/ProcessScanner.h"
+#include "platform/linux/desktop-entries/DesktopIndex.h"
+#include "platform/linux/processes/ProcAppDirectory.h"
+#include "platform/linux/processes/ProcWalk.h"
 #include "platform/linux/windows/WaylandConnection.h"
 #include "platform/linux/windows/WindowNames.h"
+#include "platform/linux/windows/WindowRoute.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
 
 namespace {
@@ -40,6 +51,14 @@ public:
     }
     ForeignToplevels(const ForeignToplevels&) = delete;
     ForeignToplevels& operator=(const ForeignToplevels&) = delete;
+
+    // Why there is nothing to ask; empty when the compositor offers the protocol.
+    std::string unavailable() const
+    {
+        if (!connection_)
+            return "no Wayland compositor";
+        return manager_ == nullptr ? "the compositor does not offer zwlr_foreign_toplevel_manager_v1" : "";
+    }
 
     // Open toplevels whose app_id is one of names, in the order listed. Lumora's
     // own are never among them, whatever an entry claims its windows are called.
@@ -122,32 +141,62 @@ private:
     std::vector<std::unique_ptr<Toplevel>> toplevels_;
 };
 
-}  // namespace
-
-int closeToplevelsOf(const std::vector<std::string>& names, const std::function<bool()>& theirsAlone)
+// A toplevel names its application, not its process. Its app_id stands for the
+// row only while no process outside the row is the same application: a second
+// instance (listed or too small to be), or Lumora itself.
+bool entryRunsOnlyInRow(const RouteRow& row, const DesktopIndex& index)
 {
-    if (names.empty())
-        return 0;
-    ForeignToplevels toplevels;
-    const std::vector<Toplevel*> found = toplevels.of(names);
-    if (found.empty() || !theirsAlone())
-        return 0;
-    for (const Toplevel* toplevel : found)
-        toplevels.close(*toplevel);
-    return static_cast<int>(found.size());
+    const std::vector<ProcessRecord> processes = readProcesses("/proc", getuid());
+    const ProcAppDirectory directory("/proc", getuid(), index, &processes);
+    for (const auto& [owner, footprint] : ProcessScanner::chargeToOwners(processes, directory, getpid())) {
+        if (owner == row.owner.pid && std::ranges::find(footprint.processes, row.owner) != footprint.processes.end())
+            continue;
+        const std::optional<AppIdentity> identity = directory.find(owner);
+        if (identity && identity->entry == row.entry)
+            return false;
+    }
+    return true;
 }
 
-bool activateToplevelOf(const std::vector<std::string>& names, const std::function<bool()>& theirsAlone)
-{
-    if (names.empty())
-        return false;
-    ForeignToplevels toplevels;
-    const std::vector<Toplevel*> found = toplevels.of(names);
-    if (found.empty() || !theirsAlone())
-        return false;
-    for (const Toplevel* toplevel : found) {
-        if (toplevel->activated)
-            return toplevels.activate(*toplevel);
+class WlrootsRoute final : public WindowRoute {
+public:
+    std::string unavailable() const override { return toplevels_.unavailable(); }
+
+    RouteReach reach(const RouteRow& row, RouteAction) override
+    {
+        const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
+        const DesktopEntry* entry = index->byId(row.entry);
+        if (entry == nullptr)
+            return {{}, "the row's desktop entry is gone"};
+        found_ = toplevels_.of(windowNamesOf(*entry));
+        if (found_.empty())
+            return {{}, "no toplevel has one of the entry's app_ids"};
+        // Asked only once toplevels by those names are found, as it walks every process.
+        if (!entryRunsOnlyInRow(row, *index))
+            return {{}, "another process runs the same application: its app_id does not tell the row's toplevels"};
+        RouteReach reach;
+        for (size_t i = 0; i < found_.size(); ++i)
+            reach.windows.push_back({i, found_[i]->activated});
+        return reach;
     }
-    return toplevels.activate(*found.back());
+
+    bool close(const std::vector<RouteWindow>& windows) override
+    {
+        for (const RouteWindow& window : windows)
+            toplevels_.close(*found_.at(window.id));
+        return true;
+    }
+
+    bool activate(const RouteWindow& window) override { return toplevels_.activate(*found_.at(window.id)); }
+
+private:
+    ForeignToplevels toplevels_;
+    std::vector<Toplevel*> found_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowRoute> openWlrootsRoute()
+{
+    return std::make_unique<WlrootsRoute>();
 }

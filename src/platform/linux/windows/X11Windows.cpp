@@ -1,4 +1,6 @@
-#include "platform/linux/windows/X11Windows.h"
+// The X11 route: top-level windows of the row's processes (XWayland's too),
+// reached through the window manager's EWMH lists by _NET_WM_PID. It opens its
+// own connection to $DISPLAY.
 
 #include <xcb/res.h>
 #include <xcb/xcb.h>
@@ -6,7 +8,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
+#include <string>
+
+#include "platform/linux/windows/WindowRoute.h"
 
 namespace {
 
@@ -18,13 +24,19 @@ public:
     Ewmh()
     {
         const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0')
+        if (display == nullptr || *display == '\0') {
+            unavailable_ = "no X11 display";
             return;
+        }
         connection_ = xcb_connect(nullptr, &screen_);
-        if (xcb_connection_has_error(connection_))
+        if (xcb_connection_has_error(connection_)) {
+            unavailable_ = "cannot connect to the X server";
             return;
+        }
         xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(connection_, &ewmh_);
         ready_ = xcb_ewmh_init_atoms_replies(&ewmh_, cookies, nullptr) != 0;
+        if (!ready_)
+            unavailable_ = "the X server did not name the EWMH atoms";
         const xcb_query_extension_reply_t* res = xcb_get_extension_data(connection_, &xcb_res_id);
         canAskClientPids_ = res != nullptr && res->present;
     }
@@ -43,18 +55,20 @@ public:
     Ewmh(const Ewmh&) = delete;
     Ewmh& operator=(const Ewmh&) = delete;
 
+    // Why there is nothing to ask; empty when the connection is ready.
+    const std::string& unavailable() const { return unavailable_; }
+
     // Managed top-level windows of the processes; bottom to top when stacked.
-    std::vector<xcb_window_t> windowsOf(const std::vector<WindowOwner>& processes, bool stacked)
+    // Nothing when the window manager keeps no such list.
+    std::optional<std::vector<xcb_window_t>> windowsOf(const std::vector<WindowOwner>& processes, bool stacked)
     {
-        std::vector<xcb_window_t> windows;
-        if (!ready_)
-            return windows;
         xcb_ewmh_get_windows_reply_t clients;
         const xcb_get_property_cookie_t listCookie = stacked
             ? xcb_ewmh_get_client_list_stacking(&ewmh_, screen_)
             : xcb_ewmh_get_client_list(&ewmh_, screen_);
         if (xcb_ewmh_get_windows_reply(&ewmh_, listCookie, &clients, nullptr) == 0)
-            return windows;
+            return std::nullopt;
+        std::vector<xcb_window_t> windows;
         std::vector<xcb_get_property_cookie_t> pidCookies;
         for (uint32_t i = 0; i < clients.windows_len; ++i)
             pidCookies.push_back(xcb_ewmh_get_wm_pid(&ewmh_, clients.windows[i]));
@@ -75,6 +89,13 @@ public:
         }
         xcb_ewmh_get_windows_reply_wipe(&clients);
         return windows;
+    }
+
+    xcb_window_t activeWindow()
+    {
+        xcb_window_t active = XCB_NONE;
+        xcb_ewmh_get_active_window_reply(&ewmh_, xcb_ewmh_get_active_window(&ewmh_, screen_), &active, nullptr);
+        return active;
     }
 
     void close(xcb_window_t window)
@@ -116,25 +137,46 @@ private:
     int screen_ = 0;
     bool ready_ = false;
     bool canAskClientPids_ = false;
+    std::string unavailable_;
+};
+
+class X11Route final : public WindowRoute {
+public:
+    std::string unavailable() const override { return ewmh_.unavailable(); }
+
+    RouteReach reach(const RouteRow& row, RouteAction action) override
+    {
+        const bool activating = action == RouteAction::activate;
+        const std::optional<std::vector<xcb_window_t>> windows = ewmh_.windowsOf(row.processes, activating);
+        if (!windows)
+            return {{}, "the window manager keeps no client list"};
+        const xcb_window_t active = activating ? ewmh_.activeWindow() : XCB_NONE;
+        RouteReach reach;
+        for (const xcb_window_t window : *windows)
+            reach.windows.push_back({window, window == active});
+        return reach;
+    }
+
+    bool close(const std::vector<RouteWindow>& windows) override
+    {
+        for (const RouteWindow& window : windows)
+            ewmh_.close(static_cast<xcb_window_t>(window.id));
+        return true;
+    }
+
+    bool activate(const RouteWindow& window) override
+    {
+        ewmh_.activate(static_cast<xcb_window_t>(window.id));
+        return true;
+    }
+
+private:
+    Ewmh ewmh_;
 };
 
 }  // namespace
 
-int closeWindowsOf(const std::vector<WindowOwner>& processes)
+std::unique_ptr<WindowRoute> openX11Route()
 {
-    Ewmh ewmh;
-    const std::vector<xcb_window_t> windows = ewmh.windowsOf(processes, false);
-    for (const xcb_window_t window : windows)
-        ewmh.close(window);
-    return static_cast<int>(windows.size());
-}
-
-bool activateWindowOf(const std::vector<WindowOwner>& processes)
-{
-    Ewmh ewmh;
-    const std::vector<xcb_window_t> windows = ewmh.windowsOf(processes, true);
-    if (windows.empty())
-        return false;
-    ewmh.activate(windows.back());
-    return true;
+    return std::make_unique<X11Route>();
 }

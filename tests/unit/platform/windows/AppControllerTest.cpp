@@ -80,7 +80,7 @@ TEST(AppController, ForceQuitEndsEveryProcessOfTheRowAndNoOther)
 TEST(AppController, QuitSendsSigtermToAProcessWithoutWindows)
 {
     Sleeper child;
-    AppController::quit(child.row())();
+    AppController::quit(child.row());
     EXPECT_EQ(child.endingSignal(), SIGTERM);
 }
 
@@ -94,8 +94,8 @@ TEST(AppController, AStaleHandleSendsNothing)
     stale.processes[0].startTime += 1;
 
     AppController::forceQuit(stale);
-    AppController::quit(stale)();
-    AppController::show(stale)();
+    AppController::quit(stale);
+    AppController::show(stale);
 
     kill(child.pid(), SIGINT);
     EXPECT_EQ(child.endingSignal(), SIGINT);
@@ -103,7 +103,7 @@ TEST(AppController, AStaleHandleSendsNothing)
 
 TEST(AppController, LeavesLumoraItselfAlone)
 {
-    AppController::quit(liveRow(getpid()))();
+    AppController::quit(liveRow(getpid()));
     AppController::forceQuit(liveRow(getpid()));
     SUCCEED() << "still running";
 }
@@ -118,7 +118,7 @@ TEST(AppController, QuitClosesTheRowsPlasmaWindowsByPid)
         const auto pid = [](pid_t p) { return static_cast<uint32_t>(p); };
         const FakePlasmaCompositor kwin(
             {{pid(other.pid())}, {pid(row.pid())}, {pid(getpid())}, {0}, {pid(row.pid())}}, version);
-        AppController::quit(row.row())();
+        AppController::quit(row.row());
         EXPECT_EQ(kwin.requests(), (std::vector<FakePlasmaCompositor::Request>{{1, "close"}, {4, "close"}}))
             << "version " << version;
         kill(row.pid(), SIGINT);
@@ -131,7 +131,7 @@ TEST(AppController, QuitSignalsARowWithoutPlasmaWindows)
 {
     Sleeper row, other;
     const FakePlasmaCompositor kwin({{static_cast<uint32_t>(other.pid())}, {static_cast<uint32_t>(getpid())}}, 16);
-    AppController::quit(row.row())();
+    AppController::quit(row.row());
     EXPECT_TRUE(kwin.requests().empty());
     EXPECT_EQ(row.endingSignal(), SIGTERM);
 }
@@ -141,7 +141,7 @@ TEST(AppController, ShowActivatesTheRowsActivePlasmaWindow)
     Sleeper row;
     const auto pid = static_cast<uint32_t>(row.pid());
     const FakePlasmaCompositor kwin({{pid}, {static_cast<uint32_t>(getpid()), true}, {pid, true}, {pid}}, 16);
-    AppController::show(row.row())();
+    AppController::show(row.row());
     const uint32_t active = ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE;
     const uint32_t minimized = ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_MINIMIZED;
     EXPECT_EQ(kwin.requests(),

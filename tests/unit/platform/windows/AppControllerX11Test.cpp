@@ -232,7 +232,7 @@ TEST_F(AppControllerX11, QuitAsksTheWindowsOfTheApplicationToCloseInsteadOfSigna
     ASSERT_TRUE(client.has_value());
     ASSERT_TRUE(eventually([&] { return managedWindowOf(*client) != XCB_NONE; }));
 
-    AppController::quit(liveRow(owner, {static_cast<pid_t>(*client)}))();
+    AppController::quit(liveRow(owner, {static_cast<pid_t>(*client)}));
 
     const std::optional<int> status = waitStatus(owner);
     ASSERT_TRUE(status.has_value()) << "the window was not closed; still managed: "
@@ -252,7 +252,7 @@ TEST_F(AppControllerX11, ShowActivatesTheApplicationsWindow)
     // mapped just before; a user would press Show again, and so does the test.
     bool shown = false;
     for (int attempt = 0; attempt < 5 && !shown; ++attempt) {
-        AppController::show(liveRow(behind))();
+        AppController::show(liveRow(behind));
         shown = eventually([&] { return isActive(behind); }, 2s);
     }
 
@@ -291,12 +291,12 @@ TEST_F(AppControllerX11, QuitAndShowLeaveTheWindowOfAnApplicationStartedFromTheR
         xcb_flush(connection_);
         if (!eventually([&] { return isActive(*child); }, 2s))
             continue;
-        AppController::show(parentRow)();
+        AppController::show(parentRow);
         shown = eventually([&] { return isActive(parent); }, 2s);
     }
     EXPECT_TRUE(shown) << "Show on the parent's row did not bring its own window forward";
 
-    AppController::quit(parentRow)();
+    AppController::quit(parentRow);
     const std::optional<int> status = waitStatus(parent);
     ASSERT_TRUE(status.has_value()) << "the parent's window was not closed";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == gotDeleteWindow) << "the parent was signalled";
@@ -319,7 +319,7 @@ TEST_F(AppControllerX11, QuitClosesTheWindowOfAnApplicationInAPidNamespace)
     const std::vector<pid_t> inside = descendantsOf(sandbox);
     ASSERT_EQ(inside.size(), 2u);
 
-    AppController::quit(liveRow(sandbox, inside))();
+    AppController::quit(liveRow(sandbox, inside));
 
     const std::optional<int> status = waitStatus(sandbox);
     ASSERT_TRUE(status.has_value()) << "the window was not closed";

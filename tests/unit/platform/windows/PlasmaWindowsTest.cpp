@@ -28,12 +28,4 @@ TEST(PlasmaWindowsTest, WindowsBelongToARowByPid)
         EXPECT_EQ(windowsOfPids(windows, c.pids, 42), c.found) << ::testing::PrintToString(c.pids);
 }
 
-TEST(PlasmaWindowsTest, ShowRaisesTheActiveWindowElseTheLastListed)
-{
-    const std::vector<PlasmaWindowInfo> windows{{1, false, false}, {1, true, false}, {1, false, false}};
-    EXPECT_EQ(windowToActivate(windows, {0, 1, 2}), 1u);
-    EXPECT_EQ(windowToActivate(windows, {0, 2}), 2u);
-    EXPECT_EQ(windowToActivate(windows, {}), std::nullopt);
-}
-
 }  // namespace
