@@ -123,12 +123,12 @@ class SwayDesktop(harness.Desktop):
         subprocess.run(["grim", path], env=dict(os.environ, **self.env()), check=True, timeout=DEADLINE_S)
         return path
 
-    def native_client(self, desktop_file, app_id, title, mebibytes):
+    def native_client(self, desktop_file, app_id, title, mebibytes, program=NATIVE_CLIENT):
         """A native Wayland window with `app_id`, of a process holding `mebibytes` MiB,
-        launched as the application of `desktop_file`. Returns it and the file where it
-        writes how it ended."""
+        launched as the application of `desktop_file` (from a copy of the client at
+        `program`, if given). Returns it and the file where it writes how it ended."""
         report = os.path.join(self.tmp, "%s-%s.ended" % (app_id, uuid.uuid4().hex[:8]))
-        client = self.launch_app(desktop_file, [NATIVE_CLIENT, app_id, title, str(mebibytes), report],
+        client = self.launch_app(desktop_file, [program, app_id, title, str(mebibytes), report],
                                  title.lower())
         return client, report
 
