@@ -17,7 +17,7 @@ Item {
     readonly property bool hovering: hover.hovered
     readonly property bool isSelf: usage.isSelf
     // Asked to quit and still running (it may be asking to save): Quit waits.
-    readonly property bool quitting: model.quitting.includes(usage.id)
+    readonly property bool quitting: Array.from(model.quitting).includes(usage.id)
     readonly property string size: Shared.Format.formatBytes(usage.bytes)
     // Memory of the heaviest application: the list is ordered heaviest first.
     readonly property real maxBytes: model.apps.length > 0 ? model.apps[0].bytes : 1
