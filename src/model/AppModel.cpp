@@ -19,6 +19,9 @@ using HistoryMerge::kMinuteSpacing;
 using HistoryMerge::kMinutesSpan;
 constexpr auto kRefreshAfterQuit = 1500ms;
 constexpr auto kRefreshAfterForceQuit = 1000ms;
+// How long a quit stays pending: long enough to answer an application's
+// "Save changes?", short enough that one cancelled can be asked again.
+constexpr double kQuitPendingSeconds = 30;
 // Scans run every other tick and take well under a second; one still running
 // after 15 ticks (30 s) is stuck in a read that may never return.
 constexpr int64_t kScanDeadlineTicks = 15;
@@ -88,6 +91,16 @@ QList<AppEntry> AppModel::apps() const
     return list;
 }
 
+QList<int> AppModel::quitting() const
+{
+    QList<int> ids;
+    for (const AppUsage& app : apps_) {
+        if (std::ranges::find(pendingQuits_, app.app, &PendingQuit::app) != pendingQuits_.end())
+            ids.append(app.id);
+    }
+    return ids;
+}
+
 QVariant AppModel::lastFreed() const
 {
     return lastFreed_ ? QVariant(qint64(*lastFreed_)) : QVariant();
@@ -134,6 +147,7 @@ void AppModel::onTick()
 
     if (tick_ % 2 == 0 && appsWatched_)
         refreshApps();
+    forgetPendingQuits();
     ++tick_;
     emit ticked();
 }
@@ -207,6 +221,7 @@ void AppModel::publishApps(uint64_t scan, std::vector<AppUsage> apps)
     apps_ = std::move(apps);
     scanning_ = false;
     emit appsChanged();
+    forgetPendingQuits();
 }
 
 void AppModel::clean()
@@ -264,7 +279,24 @@ const AppUsage* AppModel::findApp(int id) const
 
 void AppModel::quit(int id)
 {
+    if (const AppUsage* app = findApp(id)) {
+        if (std::ranges::find(pendingQuits_, app->app, &PendingQuit::app) != pendingQuits_.end())
+            return;  // asked already; Force Quit stays at hand
+        pendingQuits_.push_back({app->app, services_.now()});
+        emit quittingChanged();
+    }
     endApp(id, services_.quitApp, kRefreshAfterQuit);
+}
+
+void AppModel::forgetPendingQuits()
+{
+    const double now = services_.now();
+    const auto forgotten = std::erase_if(pendingQuits_, [&](const PendingQuit& pending) {
+        const double age = now - pending.since;
+        return age >= kQuitPendingSeconds || age < 0 || std::ranges::find(apps_, pending.app, &AppUsage::app) == apps_.end();
+    });
+    if (forgotten > 0)
+        emit quittingChanged();
 }
 
 void AppModel::forceQuit(int id)

@@ -37,6 +37,7 @@ class AppModel : public QObject {
     Q_PROPERTY(QVariant lastFreed READ lastFreed NOTIFY lastFreedChanged)
     Q_PROPERTY(double totalFreed READ totalFreed NOTIFY cleanupsChanged)
     Q_PROPERTY(double bestCleanup READ bestCleanup NOTIFY cleanupsChanged)
+    Q_PROPERTY(QList<int> quitting READ quitting NOTIFY quittingChanged)
 
 public:
     explicit AppModel(QObject* parent = nullptr);
@@ -52,6 +53,10 @@ public:
     QVariant lastFreed() const;  // invalid (undefined in QML) when absent
     double totalFreed() const;  // bytes, as a QML number
     double bestCleanup() const;
+    // Ids of the rows whose application was asked to quit and still runs. Quit
+    // does not ask one of them again until it has left the list or a while has
+    // passed, so an application that asks to save shows one dialog.
+    QList<int> quitting() const;
 
     // Frees memory in the background; ignored while a clean-up runs.
     Q_INVOKABLE void clean();
@@ -87,6 +92,7 @@ signals:
     void isCleaningChanged();
     void progressChanged();
     void lastFreedChanged();
+    void quittingChanged();
     // The end of each 2-second tick, after its fields were published.
     void ticked();
 
@@ -105,6 +111,9 @@ private:
     const AppUsage* findApp(int id) const;
     void actOn(int id, const AppAction& action);
     void endApp(int id, const AppAction& end, std::chrono::milliseconds waitBeforeRefresh);
+    // Forgets the pending quits of applications no longer listed, and those
+    // asked long enough ago that the user may want to ask again.
+    void forgetPendingQuits();
 
     ModelServices services_;
     SettingsStore store_;
@@ -117,6 +126,11 @@ private:
     bool isCleaning_ = false;
     double progress_ = 0;
     std::optional<int64_t> lastFreed_;
+    struct PendingQuit {
+        ProcessHandle app;
+        double since = 0;  // the model's clock
+    };
+    std::vector<PendingQuit> pendingQuits_;
 
     QTimer timer_;
     int64_t tick_ = 0;

@@ -5,10 +5,12 @@ toplevel, found by app_id, so it ends on its own terms, and Show brings that
 toplevel forward. A windowless GApplication is asked through its own "quit"
 action on the session bus. A signal is only the last resort."""
 import os
+import shutil
+import uuid
 
 import wayland_desktop
 from harness import wait_until
-from wayland_desktop import LUMORA_APP_ID, ended_as
+from wayland_desktop import LUMORA_APP_ID, NATIVE_CLIENT, ended_as
 
 ICON = "/usr/share/icons/Adwaita/48x48/legacy/accessories-text-editor.png"
 SKETCH_ENTRY = "[Desktop Entry]\nType=Application\nName=Sketch\nExec=sketch\nIcon=%s\n" % ICON
@@ -63,6 +65,47 @@ class WaylandApps(wayland_desktop.SwayTest):
             quitting.wait()
             self.assertIsNotNone(desktop.toplevel_of(staying.pid, "sketch"))
             self.assertIsNone(ended_as(staying_report))
+
+    def test_quit_leaves_the_toplevels_of_other_rows_alone(self):
+        # A toplevel says no pid. When another row runs the same program (a second
+        # profile) or its entry claims the same app_id, the row's own toplevel cannot
+        # be told from the other's: Quit closes neither and signals the row's process.
+        with self.scene() as desktop:
+            home = desktop.home()
+            run = uuid.uuid4().hex[:6]
+            editor = shutil.copy(NATIVE_CLIENT, os.path.join(desktop.tmp, "editor" + run))
+            entry = "[Desktop Entry]\nType=Application\nName=%s\nExec=%s\nIcon=%s\n%s"
+            notes_id = "org.example.Notes" + run
+            cases = (  # what; the quitting row's id, entry, app_id, program; the other row's
+                ("profiles of one program",
+                 ("org.example.EditorWork", entry % ("Editor (Work profile)", editor + " --profile work", ICON, ""),
+                  "editor" + run, editor),
+                 ("org.example.Editor", entry % ("Editor", editor, ICON, ""), "editor" + run, editor)),
+                ("another entry claiming the app_id",
+                 ("org.example.Notes", entry % ("Notes", "notes" + run, ICON, ""), notes_id, NATIVE_CLIENT),
+                 ("org.example.Mail", entry % ("Mail", "mail" + run, ICON, "StartupWMClass=%s\n" % notes_id),
+                  notes_id, NATIVE_CLIENT)),
+            )
+            for what, quitting_row, staying_row in cases:
+                with self.subTest(what):
+                    quitting, quitting_report, quitting_app_id, quitting_id = self.start_native(
+                        desktop, home, run, *quitting_row)
+                    staying, staying_report, staying_app_id, _ = self.start_native(desktop, home, run, *staying_row)
+                    wait_until("both toplevels", lambda: desktop.toplevel_of(quitting.pid, quitting_app_id)
+                               and desktop.toplevel_of(staying.pid, staying_app_id))
+
+                    desktop.app_action(home, "quit", quitting.pid, quitting_id)
+                    self.assertEqual(wait_until("the row's process to end", lambda: ended_as(quitting_report)),
+                                     "signalled")
+                    quitting.wait()
+                    self.assertIsNotNone(desktop.toplevel_of(staying.pid, staying_app_id))
+                    self.assertIsNone(ended_as(staying_report))
+                    staying.stop()
+
+    def start_native(self, desktop, home, run, id_stem, entry, app_id, program):
+        desktop_id = id_stem + run + ".desktop"
+        client, report = desktop.native_client(home.add_application(desktop_id, entry), app_id, id_stem, MIB, program)
+        return client, report, app_id, desktop_id
 
     def test_quit_never_closes_lumoras_window(self):
         with self.scene() as desktop:

@@ -9,6 +9,7 @@ which creates an unprivileged user, copies the binaries and test files to where
 that user can read them, runs the file again as that user, copies the artifacts
 back and removes the user. Everything else happens as that user.
 """
+import contextlib
 import json
 import os
 import pwd
@@ -31,6 +32,12 @@ output * resolution 1280x800 position 0 0
 default_border normal
 focus_on_window_activation focus
 """
+# sway as Debian 12 installs it: XWayland running, and a window asking to be
+# activated only marked urgent.
+SWAY_XWAYLAND_CONFIG = """xwayland force
+output * resolution 1280x800 position 0 0
+default_border normal
+"""
 RUN_AS_USER_S = 280  # under ctest's 300 s, so the user is always removed
 
 
@@ -38,14 +45,16 @@ class SwayDesktop(harness.Desktop):
     """sway on a virtual output, a D-Bus session and the AT-SPI bus. Use as a
     context manager: everything it starts is ended on exit."""
 
-    def __init__(self, name):
+    def __init__(self, name, config=SWAY_CONFIG):
         super().__init__(name, tray=False)
+        self.config = config
         self.runtime = None
         self.wayland = None
         self.swaysock = None
+        self.xwayland = None  # XWayland's DISPLAY, where sway runs it
 
     def env(self):
-        env = {"DISPLAY": "", "XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.wayland,
+        env = {"DISPLAY": self.xwayland or "", "XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.wayland,
                "SWAYSOCK": self.swaysock, "DBUS_SESSION_BUS_ADDRESS": self.bus, "XDG_SESSION_TYPE": "wayland"}
         return {k: v for k, v in env.items() if v is not None}
 
@@ -53,12 +62,14 @@ class SwayDesktop(harness.Desktop):
         self.start_session()
         config = os.path.join(self.tmp, "sway.conf")
         with open(config, "w") as f:
-            f.write(SWAY_CONFIG)
+            f.write(self.config)
         self.spawn(["sway", "--config", config], "sway", extra_env={
             "WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"})
         self.swaysock = wait_until("sway's IPC socket", lambda: self.runtime_socket("sway-ipc."))
         self.wayland = wait_until("sway's Wayland socket", lambda: self.runtime_socket("wayland-"))
         wait_until("sway's output", lambda: self.sway("get_outputs"))
+        if "xwayland force" in self.config:
+            self.xwayland = wait_until("XWayland's display", self.xwayland_display)
         # AT-SPI calls from this process go to this session.
         os.environ.update(self.env())
 
@@ -74,6 +85,21 @@ class SwayDesktop(harness.Desktop):
         self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus-launcher",
                    extra_env={"DISPLAY": registry_display})
         wait_until("the accessibility bus", lambda: self.bus_has("org.a11y.Bus"))
+
+    def xwayland_display(self):
+        """The display of the XWayland that sway started, once it answers there."""
+        for name in os.listdir("/proc"):
+            with contextlib.suppress(OSError):
+                if not name.isdigit() or os.stat("/proc/" + name).st_uid != os.getuid():
+                    continue
+                with open("/proc/%s/cmdline" % name, "rb") as f:
+                    args = f.read().decode(errors="replace").split("\0")
+                if os.path.basename(args[0]) == "Xwayland" and len(args) > 1 and args[1].startswith(":"):
+                    display = args[1]
+                    if subprocess.run(["xdpyinfo", "-display", display], capture_output=True,
+                                      timeout=DEADLINE_S).returncode == 0:
+                        return display
+        return None
 
     def runtime_socket(self, prefix):
         for name in sorted(os.listdir(self.runtime)):
@@ -123,12 +149,12 @@ class SwayDesktop(harness.Desktop):
         subprocess.run(["grim", path], env=dict(os.environ, **self.env()), check=True, timeout=DEADLINE_S)
         return path
 
-    def native_client(self, desktop_file, app_id, title, mebibytes):
+    def native_client(self, desktop_file, app_id, title, mebibytes, program=NATIVE_CLIENT):
         """A native Wayland window with `app_id`, of a process holding `mebibytes` MiB,
-        launched as the application of `desktop_file`. Returns it and the file where it
-        writes how it ended."""
+        launched as the application of `desktop_file` (from a copy of the client at
+        `program`, if given). Returns it and the file where it writes how it ended."""
         report = os.path.join(self.tmp, "%s-%s.ended" % (app_id, uuid.uuid4().hex[:8]))
-        client = self.launch_app(desktop_file, [NATIVE_CLIENT, app_id, title, str(mebibytes), report],
+        client = self.launch_app(desktop_file, [program, app_id, title, str(mebibytes), report],
                                  title.lower())
         return client, report
 
@@ -143,12 +169,14 @@ class SwayDesktop(harness.Desktop):
 class SwayTest(unittest.TestCase):
     """A test file's tests, sharing one SwayDesktop."""
 
+    sway_config = SWAY_CONFIG
+
     @classmethod
     def setUpClass(cls):
         for program in ("sway", "swaymsg", "grim", "dbus-daemon"):
             if shutil.which(program) is None:
                 raise unittest.SkipTest("%s is not installed" % program)
-        cls.desktop = SwayDesktop(cls.__name__.lower()).__enter__()
+        cls.desktop = SwayDesktop(cls.__name__.lower(), cls.sway_config).__enter__()
 
     @classmethod
     def tearDownClass(cls):

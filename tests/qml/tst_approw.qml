@@ -168,6 +168,29 @@ TestCase {
         tryCompare(fake, "quitCalls", [11])
     }
 
+    // The application may be asking to save: the row says it waits and offers no
+    // second Quit, while Force Quit stays.
+    function test_rowWaitsWhileItsQuitIsPending() {
+        const row = makeRow(22)
+        const button = findChild(row, "quitButton")
+        mouseClick(button)
+        tryCompare(fake, "quitCalls", [22])
+        compare(button.text, "Quitting…")
+        compare(button.enabled, false)
+        mouseClick(button)
+
+        mouseClick(row, 60, 12, Qt.RightButton)
+        const menu = row.contextMenu
+        tryCompare(menu, "opened", true)
+        compare(menu.itemAt(1).enabled, false)
+        mouseClick(menu.itemAt(1))
+        compare(menu.itemAt(2).enabled, true)
+        mouseClick(menu.itemAt(2))
+        tryCompare(fake, "forceQuitCalls", [22])
+        compare(fake.quitCalls, [22])
+        compare(findChild(makeRow(11), "quitButton").text, "Quit")
+    }
+
     function test_contextMenuActsOnThatApp_data() {
         return [
             { tag: "show", item: 0, text: "Show Player", calls: "showCalls" },

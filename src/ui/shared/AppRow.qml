@@ -16,6 +16,8 @@ Item {
 
     readonly property bool hovering: hover.hovered
     readonly property bool isSelf: usage.isSelf
+    // Asked to quit and still running (it may be asking to save): Quit waits.
+    readonly property bool quitting: Array.from(model.quitting).includes(usage.id)
     readonly property string size: Shared.Format.formatBytes(usage.bytes)
     // Memory of the heaviest application: the list is ordered heaviest first.
     readonly property real maxBytes: model.apps.length > 0 ? model.apps[0].bytes : 1
@@ -103,9 +105,9 @@ Item {
         Button {
             id: quitButton
             objectName: "quitButton"
-            text: qsTr("Quit")
+            text: row.quitting ? qsTr("Quitting…") : qsTr("Quit")
             // Lumora's own button keeps its place but is neither seen nor pressable.
-            enabled: !row.isSelf
+            enabled: !row.isSelf && !row.quitting
             opacity: row.isSelf ? 0 : row.hovering ? 1 : 0.55
             font.pixelSize: 11
             // A small bordered button drawn in the label colours, so it reads the same
@@ -170,6 +172,7 @@ Item {
         }
         LiteralMenuItem {
             label: qsTr("Quit %1").arg(row.usage.name)
+            enabled: !row.quitting
             onTriggered: row.model.quit(row.usage.id)
         }
         LiteralMenuItem {

@@ -266,6 +266,54 @@ TEST_F(ActionsTest, QuitAndForceQuitOfAGoneRowStillRefresh)
     }
 }
 
+// An application asking "Save changes?" is still running when Quit is pressed
+// again: it is not asked twice, while Force Quit still acts.
+TEST_F(ActionsTest, QuitAsksOnceWhileAQuitIsPending)
+{
+    scanResult = {app(41, 900, "Editor"), app(42, 800, "Viewer")};
+    const auto model = start();
+    ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+
+    model->quit(42);
+    model->quit(42);
+    model->quit(41);
+    model->forceQuit(42);
+    ASSERT_TRUE(processEventsUntil([&] { return quits.size() == 2 && forceQuits.size() == 1; }));
+    EXPECT_EQ(quits, (std::vector<ProcessHandle>{scanResult[1].app, scanResult[0].app}));
+    EXPECT_EQ(forceQuits, std::vector<ProcessHandle>{scanResult[1].app});
+    EXPECT_EQ(model->quitting(), (QList<int>{41, 42}));
+    model->quit(42);
+    EXPECT_TRUE(processEventsUntil([&] { return published == 2; }));  // the refreshes after the quits
+    EXPECT_EQ(quits.size(), 2u);
+}
+
+// A quit stays pending until the application has left the list, or until the
+// user may have cancelled its dialog: then Quit asks again.
+TEST_F(ActionsTest, APendingQuitEndsWithTheAppOrAfterAWhile)
+{
+    scanResult = {app(41, 900, "Editor"), app(42, 800, "Viewer")};
+    const auto model = start();
+    ASSERT_TRUE(processEventsUntil([&] { return published == 1; }));
+    model->quit(41);
+    model->quit(42);
+    ASSERT_TRUE(processEventsUntil([&] { return quits.size() == 2; }));
+
+    AppUsage sameEditor = scanResult[0];
+    AppUsage otherViewer = scanResult[1];
+    otherViewer.app.startTime += 1;  // a new process under the old pid
+    scanResult = {sameEditor, otherViewer};
+    AppModelTestAccess::finishScan(*model);
+    EXPECT_EQ(model->quitting(), QList<int>{41});
+
+    tickAt(*model, 29);
+    EXPECT_EQ(model->quitting(), QList<int>{41});
+    tickAt(*model, 30);
+    EXPECT_TRUE(model->quitting().isEmpty());
+    model->quit(41);
+    ASSERT_TRUE(processEventsUntil([&] { return quits.size() == 3; }));
+    EXPECT_EQ(quits.back(), sameEditor.app);
+}
+
 // Quit and Show first read the row's /proc files, which can hang behind the
 // process they belong to: the press returns at once, and the step the action
 // hands back runs on the model's thread once the reads are done.

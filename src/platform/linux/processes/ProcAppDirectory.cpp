@@ -110,12 +110,6 @@ const DesktopEntry* ProcAppDirectory::byLaunchedDesktopFile(const std::string& d
 
 const DesktopEntry* ProcAppDirectory::byExecutable(const std::string& dir) const
 {
-    std::optional<std::string> executable = readLink(dir + "exe");
-    if (!executable)
-        return nullptr;
-    // A program replaced on disk since it started (an upgrade) still names its old path.
-    constexpr std::string_view deleted = " (deleted)";
-    if (executable->ends_with(deleted))
-        executable->resize(executable->size() - deleted.size());
-    return index_.byExecutable(*executable);
+    const std::optional<std::string> executable = readExecutable(dir);
+    return executable ? index_.byExecutable(*executable) : nullptr;
 }

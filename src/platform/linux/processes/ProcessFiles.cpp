@@ -16,6 +16,15 @@ std::optional<std::string> readLink(const std::string& path)
     return std::string(buffer, static_cast<size_t>(n));
 }
 
+std::optional<std::string> readExecutable(const std::string& procDir)
+{
+    std::optional<std::string> executable = readLink(procDir + "exe");
+    constexpr std::string_view deleted = " (deleted)";
+    if (executable && executable->ends_with(deleted))
+        executable->resize(executable->size() - deleted.size());
+    return executable;
+}
+
 std::optional<int64_t> parseDecimal(std::string_view text)
 {
     const std::optional<int64_t> value = parseWhole<int64_t>(text);

@@ -13,6 +13,11 @@ constexpr size_t kProcEnvironLimit = 1024 * 1024;
 // The target of a symbolic link; nullopt when it cannot be read.
 std::optional<std::string> readLink(const std::string& path);
 
+// The path of a process's program, from its /proc/<pid>/ folder (with the
+// slash); nullopt when it cannot be read. A program replaced on disk since it
+// started (an upgrade) still gives its old path.
+std::optional<std::string> readExecutable(const std::string& procDir);
+
 // A non-negative decimal integer filling the whole text; nullopt otherwise.
 std::optional<int64_t> parseDecimal(std::string_view text);
 

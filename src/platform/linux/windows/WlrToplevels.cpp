@@ -18,6 +18,8 @@
 #include "platform/linux/desktop-entries/DesktopIndex.h"
 #include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcWalk.h"
+#include "platform/linux/processes/ProcessFiles.h"
+#include "platform/linux/windows/ToplevelClaims.h"
 #include "platform/linux/windows/WaylandConnection.h"
 #include "platform/linux/windows/WindowNames.h"
 #include "platform/linux/windows/WindowRoute.h"
@@ -141,21 +143,25 @@ private:
     std::vector<std::unique_ptr<Toplevel>> toplevels_;
 };
 
-// A toplevel names its application, not its process. Its app_id stands for the
-// row only while no process outside the row is the same application: a second
-// instance (listed or too small to be), or Lumora itself.
-bool entryRunsOnlyInRow(const RouteRow& row, const DesktopIndex& index)
+// The user's processes outside the row, each with what its windows may be called.
+std::vector<OtherProcess> processesOutside(const RouteRow& row, const DesktopIndex& index)
 {
     const std::vector<ProcessRecord> processes = readProcesses("/proc", getuid());
     const ProcAppDirectory directory("/proc", getuid(), index, &processes);
+    const std::vector<int32_t> rowPids = row.pids();
+    std::vector<OtherProcess> others;
     for (const auto& [owner, footprint] : ProcessScanner::chargeToOwners(processes, directory, getpid())) {
-        if (owner == row.owner.pid && std::ranges::find(footprint.processes, row.owner) != footprint.processes.end())
-            continue;
         const std::optional<AppIdentity> identity = directory.find(owner);
-        if (identity && identity->entry == row.entry)
-            return false;
+        const DesktopEntry* entry = identity ? index.byId(identity->entry) : nullptr;
+        const std::vector<std::string> names = entry != nullptr ? windowNamesOf(*entry) : std::vector<std::string>();
+        for (const ProcessHandle& process : footprint.processes) {
+            if (std::ranges::find(rowPids, process.pid) != rowPids.end())
+                continue;
+            const std::optional<std::string> executable = readExecutable("/proc/" + std::to_string(process.pid) + "/");
+            others.push_back({process.pid, executable ? executable->substr(executable->rfind('/') + 1) : "", names});
+        }
     }
-    return true;
+    return others;
 }
 
 class WlrootsRoute final : public WindowRoute {
@@ -172,8 +178,11 @@ public:
         if (found_.empty())
             return {{}, "no toplevel has one of the entry's app_ids"};
         // Asked only once toplevels by those names are found, as it walks every process.
-        if (!entryRunsOnlyInRow(row, *index))
-            return {{}, "another process runs the same application: its app_id does not tell the row's toplevels"};
+        std::vector<std::string> appIds;
+        for (const Toplevel* toplevel : found_)
+            appIds.push_back(toplevel->appId);
+        if (std::string why = whyNotTheRows(appIds, entry->programs, processesOutside(row, *index)); !why.empty())
+            return {{}, "no pid tells the row's toplevels: " + why};
         RouteReach reach;
         for (size_t i = 0; i < found_.size(); ++i)
             reach.windows.push_back({i, found_[i]->activated});

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/linux/windows/WindowRoute.h"
 
@@ -91,6 +93,51 @@ public:
         return windows;
     }
 
+    // Whether the window manager lists `atom` in _NET_SUPPORTED: the requests it acts on.
+    bool supports(xcb_atom_t atom)
+    {
+        if (!supported_) {
+            supported_.emplace();
+            xcb_ewmh_get_atoms_reply_t atoms;
+            if (xcb_ewmh_get_supported_reply(&ewmh_, xcb_ewmh_get_supported(&ewmh_, screen_), &atoms, nullptr) != 0) {
+                supported_->assign(atoms.atoms, atoms.atoms + atoms.atoms_len);
+                xcb_ewmh_get_atoms_reply_wipe(&atoms);
+            }
+        }
+        return std::ranges::find(*supported_, atom) != supported_->end();
+    }
+    const xcb_ewmh_connection_t& atoms() const { return ewmh_; }
+
+    // Whether the window's client takes WM_DELETE_WINDOW (ICCCM), so it can be
+    // asked to close without the window manager.
+    bool takesDeleteWindow(xcb_window_t window)
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, ewmh_.WM_PROTOCOLS, XCB_ATOM_ATOM, 0, 64), nullptr);
+        bool takes = false;
+        if (reply != nullptr) {
+            const auto* protocols = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            const auto count = static_cast<size_t>(xcb_get_property_value_length(reply)) / sizeof(xcb_atom_t);
+            takes = reply->format == 32 && std::find(protocols, protocols + count, deleteWindow()) != protocols + count;
+            free(reply);
+        }
+        return takes;
+    }
+
+    // Asks the client itself to close the window, as a window manager passes
+    // on its close button (ICCCM 4.2.8.1).
+    void askToDelete(xcb_window_t window)
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = ewmh_.WM_PROTOCOLS;
+        event.data.data32[0] = deleteWindow();
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    }
+
     xcb_window_t activeWindow()
     {
         xcb_window_t active = XCB_NONE;
@@ -109,6 +156,20 @@ public:
     }
 
 private:
+    xcb_atom_t deleteWindow()
+    {
+        if (deleteWindow_ == XCB_NONE) {
+            constexpr std::string_view name = "WM_DELETE_WINDOW";
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+                connection_, xcb_intern_atom(connection_, 0, name.size(), name.data()), nullptr);
+            if (reply != nullptr) {
+                deleteWindow_ = reply->atom;
+                free(reply);
+            }
+        }
+        return deleteWindow_;
+    }
+
     // The pid of the process whose connection made the window, as the server
     // saw it connect; nothing when the server cannot tell (no X-Resource
     // extension, a remote client).
@@ -138,8 +199,17 @@ private:
     bool ready_ = false;
     bool canAskClientPids_ = false;
     std::string unavailable_;
+    std::optional<std::vector<xcb_atom_t>> supported_;
+    xcb_atom_t deleteWindow_ = XCB_NONE;
 };
 
+// The route claims a window only where the desktop acts on what it sends. A
+// window manager that takes a pager's requests lists _NET_CLOSE_WINDOW and
+// _NET_ACTIVE_WINDOW; the minimal one a Wayland compositor runs for XWayland
+// (wlroots', Weston's) lists no _NET_CLOSE_WINDOW and may turn
+// _NET_ACTIVE_WINDOW into a mere urgent hint. There, a window is closed by
+// asking its client directly (WM_DELETE_WINDOW), and Show is left to the
+// compositor's own route, which moves the focus.
 class X11Route final : public WindowRoute {
 public:
     std::string unavailable() const override { return ewmh_.unavailable(); }
@@ -147,20 +217,33 @@ public:
     RouteReach reach(const RouteRow& row, RouteAction action) override
     {
         const bool activating = action == RouteAction::activate;
+        closesThroughManager_ = ewmh_.supports(ewmh_.atoms()._NET_CLOSE_WINDOW);
+        if (activating && !(closesThroughManager_ && ewmh_.supports(ewmh_.atoms()._NET_ACTIVE_WINDOW)))
+            return {{}, "the window manager lists no _NET_CLOSE_WINDOW or _NET_ACTIVE_WINDOW: it takes no "
+                        "pager's requests, and may only mark the window urgent"};
         const std::optional<std::vector<xcb_window_t>> windows = ewmh_.windowsOf(row.processes, activating);
         if (!windows)
             return {{}, "the window manager keeps no client list"};
         const xcb_window_t active = activating ? ewmh_.activeWindow() : XCB_NONE;
         RouteReach reach;
-        for (const xcb_window_t window : *windows)
-            reach.windows.push_back({window, window == active});
+        for (const xcb_window_t window : *windows) {
+            if (activating || closesThroughManager_ || ewmh_.takesDeleteWindow(window))
+                reach.windows.push_back({window, window == active});
+        }
+        if (reach.windows.empty() && !windows->empty())
+            reach.none = "the window manager lists no _NET_CLOSE_WINDOW and no window of the row takes "
+                         "WM_DELETE_WINDOW";
         return reach;
     }
 
     bool close(const std::vector<RouteWindow>& windows) override
     {
-        for (const RouteWindow& window : windows)
-            ewmh_.close(static_cast<xcb_window_t>(window.id));
+        for (const RouteWindow& window : windows) {
+            if (closesThroughManager_)
+                ewmh_.close(static_cast<xcb_window_t>(window.id));
+            else
+                ewmh_.askToDelete(static_cast<xcb_window_t>(window.id));
+        }
         return true;
     }
 
@@ -172,6 +255,7 @@ public:
 
 private:
     Ewmh ewmh_;
+    bool closesThroughManager_ = false;
 };
 
 }  // namespace
