@@ -85,8 +85,11 @@ std::optional<std::string> OomBlame::resolve(double now, const ScannedApps& late
     const Pending& pending = *pending_;
     std::optional<std::string> report;
     const std::vector<const AppUsage*> gone = vanished(pending.before, latest);
+    // Only a count of the user's own kills ties a vanished application to a
+    // kill: the machine's count rises for anyone's, and an application the
+    // user closed in those seconds vanishes all the same.
     if (!gone.empty())
-        report = gone.size() == 1 && pending.fresh ? gone.front()->name : std::string();
+        report = pending.user && gone.size() == 1 && pending.fresh ? gone.front()->name : std::string();
     else if (now - pending.seenAt < kPatienceSeconds)
         return std::nullopt;
     else if (pending.user)

@@ -175,7 +175,7 @@ TEST_F(MemoryAlertsTest, AKillIsReportedInPlaceOfTheWarning)
     // A report made while the one before still waits for its id takes that one's
     // place unseen, so the next kill comes once this report is out.
     ASSERT_EQ(notificationsOnceThereAre(2).size(), 2u);
-    kills = {OomKills{1, 0, {}}};  // counted elsewhere; the editor's row goes with it
+    kills = {OomKills{1, 1, {}}};  // counted under the user's manager, in no unit; the editor's row goes with it
     scanResult.pop_back();
     alive.erase(42);
     ticks(*model, 8, 12, kAlmostOut);
