@@ -52,6 +52,11 @@ public:
     // True while a kill waits for a scan that shows what it ended.
     bool wantsScan() const { return pending_.has_value(); }
 
+    // Why the latest tick decided what it did, a line a step, for a log: which
+    // counter rose, which rule named an application, why a report was held
+    // back or not made. Empty when the tick had nothing to decide.
+    const std::vector<std::string>& reasons() const { return reasons_; }
+
 private:
     // An application listed before the kill was counted, and when.
     struct Listed {
@@ -75,4 +80,5 @@ private:
     // The kernel's kills reported within kManagerEchoSeconds: when, and the name
     // reported ("" for "an application").
     std::vector<std::pair<double, std::string>> kernelReports_;
+    std::vector<std::string> reasons_;
 };

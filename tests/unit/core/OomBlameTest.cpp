@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -153,6 +154,34 @@ TEST_F(OomBlameTest, OnlyTheUsersOwnKillsNameAnApplication)
             report = fresh.onTick(t, {}, {after, t - 1});
         EXPECT_EQ(report, c.expected);
     }
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST_F(OomBlameTest, ItSaysWhichCounterRoseAndWhyItNamedOrNot)
+{
+    using ::testing::HasSubstr;
+    alive = {11, 12, 13};
+    tick({}, kThree);
+    EXPECT_THAT(blame.reasons(), ::testing::IsEmpty()) << "a quiet tick";
+    alive.erase(13);
+    tick(system(1));
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("kills counted: 1 on the machine, 0 under the user's"));
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("waiting for a scan"));
+    EXPECT_EQ(tick({}, std::vector{kThree[0], kThree[1]}), "");
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("vanished since the kill: \"Mail\"; only the machine counted"));
+
+    EXPECT_EQ(tick({1, 1, {{"Editor", 1}}}), "Editor");
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("1 in the unit of \"Editor\""));
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("named by the application units that counted the kills"));
+    EXPECT_EQ(tick(ended({"Editor"})), std::nullopt);
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("follows a kernel kill already reported"));
 }
 
 TEST_F(OomBlameTest, AnApplicationThatDroppedOffTheListButLivesIsNotBlamed)
