@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const MemoryCounters read = readMemoryCounters((scratchRoot / "proc").c_str(),
-                                                   (scratchRoot / "sys").c_str());
+                                                   (scratchRoot / "sys").c_str(), 0);
 
     MemoryCounters expected;
     parts.resize(std::size(files));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/AppModel.h"
+#include "model/Logging.h"
 #include "ui/shared/Format.h"
 
 namespace {
@@ -41,16 +42,26 @@ void MemoryAlerts::onTick()
     // switch on never reports old kills as new.
     const std::optional<std::string> killed = blame_.onTick(now, services_.counters->read(), scanned_);
     const bool warnNow = warning_.onTick(now, health);
-    if (!enabled_)
+    for (const std::string& reason : blame_.reasons())
+        qCDebug(lcAlerts).noquote() << QString::fromStdString(reason);
+    if (!warning_.reason().empty())
+        qCDebug(lcAlerts).noquote() << QString::fromStdString(warning_.reason());
+    if (!enabled_) {
+        if (killed || warnNow)
+            qCDebug(lcAlerts) << "\"Warn When Memory Runs Low\" is off: nothing shown";
         return;
+    }
     // Who uses the most, and what a kill ended, need a recent application
     // list even while no window shows one.
     if (health == MemorySnapshot::Health::critical || blame_.wantsScan())
         model_.refreshApps();
-    if (killed)
+    if (killed) {
+        if (warnNow)
+            qCDebug(lcAlerts) << "the kill's report takes the warning's place";
         reportKill(*killed);
-    else if (warnNow)
+    } else if (warnNow) {
         warn();
+    }
 }
 
 void MemoryAlerts::onAppsScanned()
@@ -65,10 +76,13 @@ void MemoryAlerts::warn()
     notification.urgent = true;
     const AppUsage* heaviest = heaviestApp(scanned_.apps, int32_t(QCoreApplication::applicationPid()));
     warnedAbout_.reset();
-    if (heaviest)
-        warnedAbout_ = heaviest->app;
+    if (!heaviest)
+        qCDebug(lcAlerts) << "no application listed to name in the warning";
     if (heaviest) {
+        warnedAbout_ = heaviest->app;
         const QString name = QString::fromStdString(heaviest->name);
+        qCDebug(lcAlerts).noquote() << "the warning names the application using the most memory:" << name
+                                    << formatBytes(heaviest->bytes);
         notification.body = tr("%1 is using %2.").arg(name, formatBytes(heaviest->bytes)).toStdString();
         notification.actions.emplace_back(kQuitAction, tr("Quit %1").arg(name).toStdString());
     }

@@ -13,10 +13,23 @@ bool LowMemoryWarning::onTick(double now, MemorySnapshot::Health health)
     }
     criticalTicks_ = health == Health::critical ? criticalTicks_ + 1 : 0;
 
-    if (!armed_ || criticalTicks_ < kCriticalTicks)
+    reason_.clear();
+    if (criticalTicks_ < kCriticalTicks)
         return false;
-    if (lastWarning_ && now - *lastWarning_ < kSpacingSeconds)
+    // A warning held back is said once a spell, on the tick it would have come.
+    const bool spellStarts = criticalTicks_ == kCriticalTicks;
+    if (!armed_) {
+        if (spellStarts)
+            reason_ = "almost out of memory again: held back until health has been good for a minute";
         return false;
+    }
+    if (lastWarning_ && now - *lastWarning_ < kSpacingSeconds) {
+        if (spellStarts)
+            reason_ = "almost out of memory: held back, the latest warning was "
+                + std::to_string(int64_t(now - *lastWarning_)) + " s ago (one in ten minutes at most)";
+        return false;
+    }
+    reason_ = "almost out of memory on " + std::to_string(criticalTicks_) + " ticks in a row: warning";
     armed_ = false;
     lastWarning_ = now;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/AppUsage.h"
@@ -19,11 +20,16 @@ public:
     // One tick's health; true when a warning is due now.
     bool onTick(double now, MemorySnapshot::Health health);
 
+    // Why the latest tick warned, or held a due warning back, for a log;
+    // empty when health did not call for one.
+    const std::string& reason() const { return reason_; }
+
 private:
     int criticalTicks_ = 0;
     bool armed_ = true;
     std::optional<double> goodSince_;
     std::optional<double> lastWarning_;
+    std::string reason_;
 };
 
 // The application to name in the warning: the one using the most memory,

@@ -29,7 +29,8 @@ struct MemoryCounters {
     // Σ Used of the swap areas in /proc/swaps that are not zram devices
     int64_t diskSwapUsed = 0;
 
-    // /proc/pressure/memory, avg10 in per cent; empty without PSI
+    // memory.pressure of the user's slice, else /proc/pressure/memory: avg10
+    // in per cent; empty without PSI
     std::optional<double> someAvg10 = std::nullopt;
     std::optional<double> fullAvg10 = std::nullopt;
 

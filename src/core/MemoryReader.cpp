@@ -4,16 +4,19 @@
 
 namespace {
 
-// 4 critical, 2 warning, 1 normal. Stall averages come first; a low
-// MemAvailable raises the level on its own, and stands alone without PSI.
+// 4 critical, 2 warning, 1 normal. Stalls count only while memory is also
+// short: a group stalling inside its own memory limit (a container, a limited
+// service) stalls on a machine with plenty to spare. A low MemAvailable raises
+// the level on its own, and stands alone without PSI.
 long pressureLevel(const MemoryCounters& c)
 {
     const auto availableBelowPercent = [&](int64_t percent) {
         return c.memAvailable && c.memTotal > 0 && *c.memAvailable * 100 < c.memTotal * percent;
     };
-    if ((c.fullAvg10 && *c.fullAvg10 >= 10.0) || availableBelowPercent(5))
+    const auto stalled = [](const std::optional<double>& avg10) { return avg10 && *avg10 >= 10.0; };
+    if ((stalled(c.fullAvg10) && availableBelowPercent(20)) || availableBelowPercent(5))
         return 4;
-    if ((c.someAvg10 && *c.someAvg10 >= 10.0) || availableBelowPercent(10))
+    if ((stalled(c.someAvg10) && availableBelowPercent(30)) || availableBelowPercent(10))
         return 2;
     return 1;
 }

@@ -19,12 +19,15 @@ struct ScannedApps {
 // what the evidence supports:
 // - a kill counted by one of the user's application units names that unit's
 //   application;
-// - any other kill is matched against the application list: one application
-//   that vanished, its processes gone, between the scans listed when the kill
-//   was counted and a later scan is named; when several vanished, or those
-//   lists were not recent, it is "an application";
+// - any other kill is matched against the application list, for the
+//   applications that vanished, their processes gone, between the scans listed
+//   when the kill was counted and a later scan. A kill the user's own manager
+//   counted names the one application that vanished; when several vanished,
+//   or those lists were not recent, it is "an application";
+// - a kill only the machine's count shows may be anyone's, another user's or
+//   a service's: it names no one. It is "an application" when one of the
+//   user's applications vanished, and not reported when none did;
 // - a kill under the user's own manager that nothing names is "an application";
-//   a kill elsewhere that ended none of the user's applications is not reported;
 // - a unit the user's service manager ended for lack of memory names its
 //   application. Unless the kernel's kill in that same application (or one
 //   that named none) was reported shortly before, that was systemd-oomd's
@@ -49,6 +52,11 @@ public:
     // True while a kill waits for a scan that shows what it ended.
     bool wantsScan() const { return pending_.has_value(); }
 
+    // Why the latest tick decided what it did, a line a step, for a log: which
+    // counter rose, which rule named an application, why a report was held
+    // back or not made. Empty when the tick had nothing to decide.
+    const std::vector<std::string>& reasons() const { return reasons_; }
+
 private:
     // An application listed before the kill was counted, and when.
     struct Listed {
@@ -72,4 +80,5 @@ private:
     // The kernel's kills reported within kManagerEchoSeconds: when, and the name
     // reported ("" for "an application").
     std::vector<std::pair<double, std::string>> kernelReports_;
+    std::vector<std::string> reasons_;
 };

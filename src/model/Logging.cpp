@@ -5,6 +5,7 @@
 Q_LOGGING_CATEGORY(lcApps, "lumora.apps", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcCleanup, "lumora.cleanup", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcStore, "lumora.store", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcAlerts, "lumora.alerts", QtWarningMsg)
 
 namespace {
 

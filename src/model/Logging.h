@@ -8,6 +8,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcApps)     // lumora.apps: which processes make which application
 Q_DECLARE_LOGGING_CATEGORY(lcCleanup)  // lumora.cleanup: the clean-up's target and why it stopped
 Q_DECLARE_LOGGING_CATEGORY(lcStore)    // lumora.store: what was restored and saved
+Q_DECLARE_LOGGING_CATEGORY(lcAlerts)   // lumora.alerts: why a warning or a kill's report was made or held back
 
 // Routes the platform-neutral code's diagnostics to these categories.
 void installDiagnosticSink();

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Lumora speaks up on the desktop's notification service. Here the kernel ends a
 running application that ran out of memory in its own small memory cgroup, and
-Lumora's notification names it."""
+Lumora says so."""
 import json
 import os
 import signal
@@ -101,7 +101,7 @@ def notifications(log):
 
 
 class Notifications(harness.DesktopTest):
-    def test_an_application_the_kernel_ends_for_memory_is_named(self):
+    def test_an_application_the_kernel_ends_for_memory_is_reported(self):
         cgroup = MemoryCgroup.make("lumora-e2e-%d" % os.getpid())
         if cgroup is None:
             self.skipTest("no memory cgroup can be made here (needs root and a free memory controller)")
@@ -120,7 +120,10 @@ class Notifications(harness.DesktopTest):
                 os.kill(hog.pid, signal.SIGUSR1)
                 self.assertEqual(hog.wait(), -signal.SIGKILL)
                 shown = wait_until("Lumora's notification", lambda: notifications(log))
-                self.assertEqual([n["summary"] for n in shown], ["Linux closed Hog to free memory"])
+                # The kill is counted in the test's own cgroup, outside any service
+                # manager of the user's: the machine's count may be anyone's kill,
+                # so it names no one.
+                self.assertEqual([n["summary"] for n in shown], ["Linux closed an application to free memory"])
                 self.assertEqual(shown[0]["app_name"], "Lumora")
                 # Shown with Lumora's icon, under its desktop entry.
                 self.assertEqual((shown[0]["icon"], shown[0]["desktop_entry"]),

@@ -1,7 +1,10 @@
 #include <deque>
 #include <set>
 
+#include <QLoggingCategory>
+
 #include "app/MemoryAlerts.h"
+#include "model/Logging.h"
 #include "platform/linux/desktop-services/SessionBusNotifier.h"
 #include "platform/linux/desktop-services/UserManagerEndedUnits.h"
 #include "platform/linux/memory/OomCounterReader.h"
@@ -175,7 +178,7 @@ TEST_F(MemoryAlertsTest, AKillIsReportedInPlaceOfTheWarning)
     // A report made while the one before still waits for its id takes that one's
     // place unseen, so the next kill comes once this report is out.
     ASSERT_EQ(notificationsOnceThereAre(2).size(), 2u);
-    kills = {OomKills{1, 0, {}}};  // counted elsewhere; the editor's row goes with it
+    kills = {OomKills{1, 1, {}}};  // counted under the user's manager, in no unit; the editor's row goes with it
     scanResult.pop_back();
     alive.erase(42);
     ticks(*model, 8, 12, kAlmostOut);
@@ -238,6 +241,55 @@ TEST_F(MemoryAlertsTest, AUnitTheServiceManagerEndedIsReportedOnceByItsApplicati
     ASSERT_EQ(shown.size(), 2u) << "the manager's word on the kernel's kill is no second report";
     EXPECT_EQ(shown[0]["summary"].toString(), "Linux closed Web Browser to free memory");
     EXPECT_EQ(shown[1]["summary"].toString(), "Linux closed Editor to free memory");
+}
+
+// Messages of the lumora.alerts category while a test runs.
+class AlertsLog {
+public:
+    AlertsLog()
+    {
+        lines() = {};
+        QLoggingCategory::setFilterRules(QStringLiteral("lumora.alerts.debug=true"));
+        previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (QLatin1String(context.category) == QLatin1String("lumora.alerts"))
+                lines() << text;
+        });
+    }
+    ~AlertsLog()
+    {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(MemoryAlertsTest, TheAlertsCategoryIsQuietByDefaultAndExplainsWhenOn)
+{
+    EXPECT_FALSE(lcAlerts().isDebugEnabled());
+    ASSERT_TRUE(bus.startNotificationServer());
+    const auto model = start();
+    const auto alerts = alertsOn(*model);
+    AlertsLog log;
+    ticks(*model, 2, 4, kAlmostOut);
+    kills = {OomKills{2, 1, {{"Web Browser", 1}}}};
+    ticks(*model, 6, 6, kAlmostOut);
+    ASSERT_EQ(notificationsOnceThereAre(2).size(), 2u);
+    const QString text = AlertsLog::lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("almost out of memory on 2 ticks in a row: warning"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("the warning names the application using the most memory: Web Browser")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("kills counted: 2 on the machine, 1 under the user's service manager, "
+                                             "1 in the unit of \"Web Browser\"")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("named by the application units that counted the kills: \"Web Browser\"")))
+        << text.toStdString();
 }
 
 TEST_F(MemoryAlertsTest, TheSwitchSilencesItAndIsStored)

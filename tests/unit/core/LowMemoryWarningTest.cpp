@@ -68,4 +68,21 @@ TEST(LowMemoryWarningTest, HeaviestAppLeavesLumoraOut)
     EXPECT_EQ(heaviestApp({apps[0]}, 7), nullptr);
 }
 
+TEST(LowMemoryWarningTest, SaysWhyItWarnedOrHeldBack)
+{
+    LowMemoryWarning warning;
+    double t = 0;
+    const auto reasonAfter = [&](const std::string& ticks) {
+        for (const char c : ticks)
+            warning.onTick(t += 2, c == 'c' ? H::critical : H::good);
+        return warning.reason();
+    };
+    EXPECT_EQ(reasonAfter("gc"), "");
+    EXPECT_EQ(reasonAfter("c"), "almost out of memory on 2 ticks in a row: warning");
+    EXPECT_EQ(reasonAfter("c"), "") << "said once a spell";
+    EXPECT_EQ(reasonAfter("gcc"), "almost out of memory again: held back until health has been good for a minute");
+    EXPECT_EQ(reasonAfter(repeat('g', 31) + "cc"),
+              "almost out of memory: held back, the latest warning was 74 s ago (one in ten minutes at most)");
+}
+
 }  // namespace

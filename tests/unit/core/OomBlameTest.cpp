@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -41,6 +42,16 @@ protected:
 const std::vector<AppUsage> kThree = {app(11, "Web Browser"), app(12, "Editor"), app(13, "Mail")};
 
 OomKills system(int64_t n) { return {n, 0, {}}; }
+// Kills the user's own service manager counted, in no application unit of theirs.
+OomKills user(int64_t n) { return {n, n, {}}; }
+
+OomKills ended(std::vector<std::string> names)
+{
+    OomKills kills;
+    kills.unitsEnded = std::move(names);
+    return kills;
+}
+
 
 TEST_F(OomBlameTest, AUnitThatCountedTheKillNamesItsApplication)
 {
@@ -51,12 +62,12 @@ TEST_F(OomBlameTest, AUnitThatCountedTheKillNamesItsApplication)
     EXPECT_EQ(tick({1, 1, {{"", 1}}}), "") << "a unit no desktop entry names";
 }
 
-TEST_F(OomBlameTest, AnUncountedKillNamesTheOneApplicationThatVanished)
+TEST_F(OomBlameTest, AUserKillNoUnitCountedNamesTheOneApplicationThatVanished)
 {
     alive = {11, 12, 13};
     tick({}, kThree);
     alive.erase(12);
-    EXPECT_EQ(tick(system(1)), std::nullopt) << "waits for a scan";
+    EXPECT_EQ(tick(user(1)), std::nullopt) << "waits for a scan";
     EXPECT_TRUE(blame.wantsScan());
     EXPECT_EQ(tick({}, std::vector{kThree[0], kThree[2]}), "Editor");
     EXPECT_FALSE(blame.wantsScan());
@@ -67,7 +78,7 @@ TEST_F(OomBlameTest, AScanBetweenTheKillAndItsCountStillCounts)
     alive = {11, 12, 13};
     tick({}, kThree);
     alive.erase(11);
-    EXPECT_EQ(tick(system(1), std::vector{kThree[1], kThree[2]}), "Web Browser");
+    EXPECT_EQ(tick(user(1), std::vector{kThree[1], kThree[2]}), "Web Browser");
 }
 
 TEST_F(OomBlameTest, WhatTheEvidenceDoesNotSupportIsNotNamed)
@@ -80,11 +91,11 @@ TEST_F(OomBlameTest, WhatTheEvidenceDoesNotSupportIsNotNamed)
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {.what = "two applications vanished", .survivors = {11}, .kills = system(1), .staleList = false,
+        {.what = "two applications vanished", .survivors = {11}, .kills = user(1), .staleList = false,
          .expected = ""},
-        {.what = "one vanished, but the list was old", .survivors = {11, 13}, .kills = system(1),
+        {.what = "one vanished, but the list was old", .survivors = {11, 13}, .kills = user(1),
          .staleList = true, .expected = ""},
-        {.what = "one vanished, the list was recent", .survivors = {11, 13}, .kills = system(1),
+        {.what = "one vanished, the list was recent", .survivors = {11, 13}, .kills = user(1),
          .staleList = false, .expected = "Editor"},
         {.what = "under the user's manager, nothing vanished", .survivors = {11, 12, 13}, .kills = {1, 1, {}},
          .staleList = false, .expected = ""},
@@ -111,6 +122,68 @@ TEST_F(OomBlameTest, WhatTheEvidenceDoesNotSupportIsNotNamed)
     }
 }
 
+// The machine's count rises for anyone's kill: another user's process killed
+// in its own cgroup, or a service's. Only the user's own counts name.
+TEST_F(OomBlameTest, OnlyTheUsersOwnKillsNameAnApplication)
+{
+    struct Case {
+        const char* what;
+        OomKills kills;
+        bool mailCloses;  // Mail ends in the same seconds
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"another user's kill", system(1), false, std::nullopt},
+        {"another user's kill while Mail closes", system(1), true, ""},
+        {"the user's own kill, Mail gone", user(1), true, "Mail"},
+        {"the user's own kill counted in Mail's unit", {1, 1, {{"Mail", 1}}}, true, "Mail"},
+        {"another user's kill and the user's own in Mail's unit", {2, 1, {{"Mail", 1}}}, true, "Mail"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        alive = {11, 12, 13};
+        OomBlame fresh([this](const ProcessHandle& handle) { return alive.count(handle.pid) > 0; });
+        fresh.onTick(100, {}, {kThree, 99});
+        std::vector<AppUsage> after = kThree;
+        if (c.mailCloses) {
+            alive.erase(13);
+            after.pop_back();
+        }
+        std::optional<std::string> report = fresh.onTick(102, c.kills, {kThree, 99});
+        for (double t = 104; !report && t <= 120; t += 2)
+            report = fresh.onTick(t, {}, {after, t - 1});
+        EXPECT_EQ(report, c.expected);
+    }
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST_F(OomBlameTest, ItSaysWhichCounterRoseAndWhyItNamedOrNot)
+{
+    using ::testing::HasSubstr;
+    alive = {11, 12, 13};
+    tick({}, kThree);
+    EXPECT_THAT(blame.reasons(), ::testing::IsEmpty()) << "a quiet tick";
+    alive.erase(13);
+    tick(system(1));
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("kills counted: 1 on the machine, 0 under the user's"));
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("waiting for a scan"));
+    EXPECT_EQ(tick({}, std::vector{kThree[0], kThree[1]}), "");
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("vanished since the kill: \"Mail\"; only the machine counted"));
+
+    EXPECT_EQ(tick({1, 1, {{"Editor", 1}}}), "Editor");
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("1 in the unit of \"Editor\""));
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("named by the application units that counted the kills"));
+    EXPECT_EQ(tick(ended({"Editor"})), std::nullopt);
+    EXPECT_THAT(joined(blame.reasons()), HasSubstr("follows a kernel kill already reported"));
+}
+
 TEST_F(OomBlameTest, AnApplicationThatDroppedOffTheListButLivesIsNotBlamed)
 {
     alive = {11, 12, 13};
@@ -119,13 +192,6 @@ TEST_F(OomBlameTest, AnApplicationThatDroppedOffTheListButLivesIsNotBlamed)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(tick({}, std::vector{kThree[0], kThree[2]}), std::nullopt);
     EXPECT_FALSE(blame.wantsScan());
-}
-
-OomKills ended(std::vector<std::string> names)
-{
-    OomKills kills;
-    kills.unitsEnded = std::move(names);
-    return kills;
 }
 
 // The service manager ends a unit for lack of memory when systemd-oomd killed

@@ -59,7 +59,7 @@ DesktopFile parseDesktopFile(std::string_view text, const std::vector<std::strin
 {
     DesktopFile file;
     bool haveType = false, haveIcon = false, haveTryExec = false, haveExec = false, haveHidden = false;
-    bool haveWmClass = false, haveDBusActivatable = false;
+    bool haveWmClass = false, haveDBusActivatable = false, haveNoDisplay = false;
     std::optional<size_t> nameRank;  // index into locales; locales.size() for the plain Name
     auto once = [](bool& seen, std::string& field, std::string_view value) {
         if (!seen)
@@ -84,6 +84,8 @@ DesktopFile parseDesktopFile(std::string_view text, const std::vector<std::strin
             once(haveWmClass, file.startupWmClass, value);
         } else if (key == "Hidden") {
             onceTrue(haveHidden, file.hidden, value);
+        } else if (key == "NoDisplay") {
+            onceTrue(haveNoDisplay, file.noDisplay, value);
         } else if (key == "DBusActivatable") {
             onceTrue(haveDBusActivatable, file.dbusActivatable, value);
         } else if (key.starts_with("Name")) {

@@ -13,6 +13,7 @@ struct DesktopFile {
     std::string exec;
     std::string startupWmClass;
     bool hidden = false;
+    bool noDisplay = false;  // kept out of menus: a helper or a part of the desktop
     bool dbusActivatable = false;
 };
 

@@ -186,7 +186,10 @@ void DesktopIndex::addFile(const std::string& path, std::string id, const Deskto
     std::string text;
     const DesktopFile file =
         readRegularFile(path, text, kDesktopEntryLimit) ? parseDesktopFile(text, locales) : DesktopFile{};
-    const bool counts = file.type == "Application" && !file.hidden && !file.name.empty() && !file.icon.empty()
+    // Entries kept out of menus are helpers and parts of the desktop (its shell,
+    // its panel): never a row to quit, nor an application to name.
+    const bool counts = file.type == "Application" && !file.hidden && !file.noDisplay && !file.name.empty()
+        && !file.icon.empty()
         && (file.tryExec.empty() || locateProgram(file.tryExec, search.path));
     if (!counts) {
         byId_.emplace(std::move(id), kRejected);

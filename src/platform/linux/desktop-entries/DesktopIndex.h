@@ -42,7 +42,8 @@ bool isInterpreterOrLauncher(std::string_view fileName);
 // at most kNamesPerFolder names are looked at, so a link to "/" in there costs
 // little. The first file with an id decides it,
 // even when it is hidden or rejected. An entry counts when it has Type=Application,
-// is not Hidden, has a Name and an Icon, and its TryExec program exists.
+// is neither Hidden nor NoDisplay, has a Name and an Icon, and its TryExec
+// program exists.
 class DesktopIndex {
 public:
     explicit DesktopIndex(const DesktopSearch& search);

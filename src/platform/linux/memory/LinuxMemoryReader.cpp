@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <initializer_list>
@@ -43,13 +44,13 @@ private:
 
 // Calls onLine with each line of the file, without its newline; the last line
 // counts even without one. A line longer than the buffer is skipped whole, and
-// a read error drops the unfinished line.
+// a read error drops the unfinished line. False when the file does not open.
 template <typename OnLine>
-void forEachLine(const Path& path, OnLine&& onLine)
+bool forEachLine(const Path& path, OnLine&& onLine)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return false;
     char buffer[4096];
     size_t pending = 0;     // an unfinished line at the front of the buffer
     bool skipping = false;  // inside a line that did not fit
@@ -79,6 +80,7 @@ void forEachLine(const Path& path, OnLine&& onLine)
     ::close(fd);
     if (got == 0 && pending > 0 && !skipping)
         onLine(std::string_view(buffer, pending));
+    return true;
 }
 
 bool isZramDevice(std::string_view name)
@@ -109,6 +111,23 @@ void forEachZramDevice(const Path& blockFolder, OnDevice&& onDevice)
     ::close(fd);
 }
 
+// Memory pressure where the user's desktop lives: the user's slice on cgroup v2
+// (mounted at fs/cgroup, or at fs/cgroup/unified beside v1 controllers), else
+// the whole machine's. Stalls of a group held inside its own memory limit
+// still reach the machine's figure; they reach the slice only when they are
+// the user's.
+template <typename OnLine>
+void forEachPressureLine(const char* procRoot, const char* sysRoot, uid_t uid, OnLine&& onLine)
+{
+    char digits[16];
+    const std::string_view id(digits, std::to_chars(digits, digits + sizeof digits, uid).ptr - digits);
+    for (const std::string_view mount : {"/fs/cgroup", "/fs/cgroup/unified"}) {
+        if (forEachLine(Path{sysRoot, mount, "/user.slice/user-", id, ".slice/memory.pressure"}, onLine))
+            return;
+    }
+    forEachLine(Path{procRoot, "/pressure/memory"}, onLine);
+}
+
 int64_t addCapped(int64_t a, int64_t b)
 {
     return std::min(a + b, kMaxCounterBytes);
@@ -116,13 +135,13 @@ int64_t addCapped(int64_t a, int64_t b)
 
 }  // namespace
 
-MemoryCounters readMemoryCounters(const char* procRoot, const char* sysRoot) noexcept
+MemoryCounters readMemoryCounters(const char* procRoot, const char* sysRoot, uid_t uid) noexcept
 {
     MemoryCounters counters;
     forEachLine(Path{procRoot, "/meminfo"}, [&](std::string_view line) {
         parseMeminfoLine(line, counters);
     });
-    forEachLine(Path{procRoot, "/pressure/memory"}, [&](std::string_view line) {
+    forEachPressureLine(procRoot, sysRoot, uid, [&](std::string_view line) {
         parsePressureLine(line, counters);
     });
     forEachLine(Path{procRoot, "/swaps"}, [&](std::string_view line) {
@@ -138,7 +157,7 @@ MemoryCounters readMemoryCounters(const char* procRoot, const char* sysRoot) noe
 
 MemorySnapshot MemoryReader::read() noexcept
 {
-    return snapshotOf(readMemoryCounters("/proc", "/sys"));
+    return snapshotOf(readMemoryCounters("/proc", "/sys", ::getuid()));
 }
 
 int64_t MemoryReader::pageSize() noexcept

@@ -53,6 +53,20 @@ TEST(DesktopIndexTest, WhichEntriesCount)
     EXPECT_EQ(index.byId("editor.desktop")->icon, "/usr/share/pixmaps/editor.png");
 }
 
+// Desktops install entries for their own shells and panels, kept out of menus:
+// they must never make a row that Quit or Force Quit acts on.
+TEST(DesktopIndexTest, PartsOfTheDesktopAreNotApplications)
+{
+    const DesktopIndex index({{kFixtures + "/applications-desktops"}, "", kBin});
+    for (const char* id : {"org.kde.plasmashell.desktop", "panel-desktop-handler.desktop",
+                           "org.gnome.Shell.desktop", "org.gnome.Shell.PortalHelper.desktop"})
+        EXPECT_EQ(nameOf(index.byId(id)), "(none)") << id;
+    for (const char* executable : {"/usr/bin/plasmashell", "/usr/bin/xfce4-panel", "/usr/bin/gnome-shell",
+                                   "/usr/libexec/gnome-shell-portal-helper"})
+        EXPECT_EQ(nameOf(index.byExecutable(executable)), "(none)") << executable;
+    EXPECT_EQ(index.size(), 0u);
+}
+
 TEST(DesktopIndexTest, LocalisedNames)
 {
     struct Case { const char* locale; const char* name; };

@@ -26,10 +26,12 @@ namespace {
 
 constexpr int64_t kB(int64_t kibibytes) { return kibibytes * 1024; }
 
+constexpr uid_t kUid = 1000;  // the user whose slices the fixtures hold
+
 MemoryCounters readFixture(const std::string& name)
 {
     const std::string root = std::string(LUMORA_PLATFORM_TESTS "/memory/fixtures") + "/" + name;
-    return readMemoryCounters(root.c_str(), (root + "/sys").c_str());
+    return readMemoryCounters(root.c_str(), (root + "/sys").c_str(), kUid);
 }
 
 struct FixtureCase {
@@ -56,14 +58,14 @@ const FixtureCase kFixtureCases[] = {
       .anonPages = kB(6933220), .shmem = kB(812440), .activeFile = kB(4102332),
       .inactiveFile = kB(2480756), .kReclaimable = kB(498612), .sReclaimable = kB(431980),
       .diskSwapUsed = kB(524288), .someAvg10 = 12.34, .fullAvg10 = 3.10},
-     2, true},
+     1, true},  // stalls, but 44 % available
     {"proc-zram-and-disk",  // zram0 is swap, zram1 is not: both hold RAM
      {.memTotal = kB(32594452), .memFree = kB(2876540), .memAvailable = kB(9120332),
       .anonPages = kB(17203448), .shmem = kB(1502388), .activeFile = kB(3204556),
       .inactiveFile = kB(2950212), .kReclaimable = kB(612340), .sReclaimable = kB(501228),
       .zramUsed = 2516582400 + 23068672, .diskSwapUsed = kB(262144 + 4096),
       .someAvg10 = 31.02, .fullAvg10 = 10.0},
-     4, true},
+     2, true},  // 28 % available: short enough for waits to warn, not for stalls to alarm
     {"proc-no-psi",  // MemAvailable just under 5 % of MemTotal
      {.memTotal = kB(8029532), .memFree = kB(160212), .memAvailable = kB(380112),
       .anonPages = kB(6402880), .shmem = kB(301224), .activeFile = kB(240560),
@@ -76,7 +78,7 @@ const FixtureCase kFixtureCases[] = {
       .inactiveFile = kB(400000), .kReclaimable = kB(100000), .sReclaimable = kB(80000),
       .zswap = kB(1024), .zswapped = kB(4096), .zramUsed = 8192, .diskSwapUsed = kB(65536),
       .someAvg10 = 12.0, .fullAvg10 = 11.0},
-     4, true},
+     1, true},  // stalls, but half of memory available
     {"proc-truncated",
      {.memTotal = kB(4000000), .memFree = kB(1000000), .someAvg10 = 0.0},
      1, true},
@@ -85,6 +87,37 @@ const FixtureCase kFixtureCases[] = {
       .activeFile = kB(250000), .inactiveFile = kB(150000), .kReclaimable = kB(50000),
       .zramUsed = 2048, .diskSwapUsed = kB(4096), .someAvg10 = 2.5},
      1, true},
+    // A 48 MB memory-limited group thrashing on a machine with 93 % available:
+    // the machine-wide averages stall (some 34.71, full 18.95); on cgroup v2
+    // the user's own slice is read and is calm, another user's stalls.
+    {"pressure-limited-group-v2",
+     {.memTotal = kB(24683536), .memFree = kB(21904312), .memAvailable = kB(22985120),
+      .anonPages = kB(1301204), .shmem = kB(14880), .activeFile = kB(402312),
+      .inactiveFile = kB(611932), .kReclaimable = kB(101224), .sReclaimable = kB(97684),
+      .someAvg10 = 0.0, .fullAvg10 = 0.0},
+     1, true},
+    // cgroup v1 has no pressure per group: the machine's stalls are read, and
+    // do not count while memory is plentiful.
+    {"pressure-limited-group-v1",
+     {.memTotal = kB(24683536), .memFree = kB(21904312), .memAvailable = kB(22985120),
+      .anonPages = kB(1301204), .shmem = kB(14880), .activeFile = kB(402312),
+      .inactiveFile = kB(611932), .kReclaimable = kB(101224), .sReclaimable = kB(97684),
+      .someAvg10 = 34.71, .fullAvg10 = 18.95},
+     1, true},
+    // 12 % available and the user's slice stalls.
+    {"pressure-shortage-v2",
+     {.memTotal = kB(16247560), .memFree = kB(301220), .memAvailable = kB(1949707),
+      .anonPages = kB(12733480), .shmem = kB(612044), .activeFile = kB(712440),
+      .inactiveFile = kB(520112), .kReclaimable = kB(198220), .sReclaimable = kB(97684),
+      .someAvg10 = 41.50, .fullAvg10 = 21.37},
+     4, true},
+    // v1 controllers with v2 mounted at unified/: the slice there; 25 % available.
+    {"pressure-shortage-hybrid",
+     {.memTotal = kB(8038452), .memFree = kB(402112), .memAvailable = kB(2009613),
+      .anonPages = kB(5322104), .shmem = kB(210332), .activeFile = kB(802112),
+      .inactiveFile = kB(701220), .kReclaimable = kB(120440), .sReclaimable = kB(97684),
+      .someAvg10 = 17.84, .fullAvg10 = 5.02},
+     2, true},
     {"proc-empty", {}, 1, false},
     {"no-such-tree", {}, 1, false},
 };
@@ -114,7 +147,7 @@ TEST(MemoryReaderTest, SnapshotFromZramAndDiskSwap)
     expected.compressed = 2516582400 + 23068672;
     expected.wired = kB(32594452 - 2876540) - expected.app - expected.cached - expected.compressed;
     expected.swapUsed = kB(262144 + 4096);
-    expected.pressureLevel = 4;
+    expected.pressureLevel = 2;
     EXPECT_EQ(MemoryReader::snapshotOf(readFixture("proc-zram-and-disk")), expected);
 }
 
@@ -168,18 +201,24 @@ TEST(MemoryReaderTest, PressureLevelFromStallsAndAvailableMemory)
     };
     const Case cases[] = {
         {.some = 0.0, .full = 0.0, .available = 500, .total = 1000, .level = 1},
-        {.some = 9.99, .full = 9.99, .available = 500, .total = 1000, .level = 1},
-        {.some = 10.0, .full = 9.99, .available = 500, .total = 1000, .level = 2},  // some at 10 warns
-        {.some = 10.0, .full = 10.0, .available = 500, .total = 1000, .level = 4},  // full at 10 is critical
+        // stalls with memory to spare: a group inside its own limit, not the machine
+        {.some = 60.0, .full = 40.0, .available = 940, .total = 1000, .level = 1},
+        {.some = 10.0, .full = 10.0, .available = 300, .total = 1000, .level = 1},  // exactly 30 % available
+        {.some = 10.0, .full = 9.99, .available = 299, .total = 1000, .level = 2},  // some at 10, under 30 %
+        {.some = 9.99, .full = 9.99, .available = 150, .total = 1000, .level = 1},
+        {.some = 10.0, .full = 10.0, .available = 200, .total = 1000, .level = 2},  // exactly 20 %: warns only
+        {.some = 10.0, .full = 10.0, .available = 199, .total = 1000, .level = 4},  // full at 10, under 20 %
+        {.some = 10.0, .full = 9.99, .available = 150, .total = 1000, .level = 2},
         {.some = 0.0, .full = 0.0, .available = 100, .total = 1000, .level = 1},  // exactly 10 % available
         {.some = 0.0, .full = 0.0, .available = 99, .total = 1000, .level = 2},  // under 10 %
         {.some = 0.0, .full = 0.0, .available = 50, .total = 1000, .level = 2},  // exactly 5 %
         {.some = 0.0, .full = 0.0, .available = 49, .total = 1000, .level = 4},  // under 5 %
         // without PSI, MemAvailable alone
         {.some = {}, .full = {}, .available = 49, .total = 1000, .level = 4},
+        {.some = {}, .full = {}, .available = 99, .total = 1000, .level = 2},
         {.some = {}, .full = {}, .available = 500, .total = 1000, .level = 1},
-        // without MemAvailable, PSI alone
-        {.some = 50.0, .full = {}, .available = {}, .total = 1000, .level = 2},
+        // without MemAvailable, stalls cannot tell a short machine from a limited group
+        {.some = 50.0, .full = 50.0, .available = {}, .total = 1000, .level = 1},
         {.some = {}, .full = {}, .available = {}, .total = 1000, .level = 1},  // neither source: normal
         // no MemTotal: the MemAvailable rules cannot apply
         {.some = {}, .full = {}, .available = 0, .total = 0, .level = 1},

@@ -108,8 +108,10 @@ TEST(OomCounterReaderTest, NamesTheApplicationOrSaysAnApplication)
         {.fixture = "new-unit", .rowsAfter = {browser, editor}, .named = "Mail"},
         // None of the user's applications ended.
         {.fixture = "elsewhere", .rowsAfter = {browser, editor}, .named = std::nullopt},
-        {.fixture = "v1", .rowsAfter = {browser}, .named = "Editor"},
+        // cgroup v1: only the machine counts, and its count may be anyone's kill.
+        {.fixture = "v1", .rowsAfter = {browser}, .named = ""},
         {.fixture = "v1", .rowsAfter = {}, .named = ""},
+        {.fixture = "v1", .rowsAfter = {browser, editor}, .named = std::nullopt},
         {.fixture = "oomd", .rowsAfter = {editor}, .named = "Web Browser", .ended = {kBrowserUnit}},
         {.fixture = "oomd", .rowsAfter = {editor}, .named = "", .ended = {"vte-spawn-1f2e.scope"}},
         // Both rows vanished as a kill was counted, and the manager ended the browser's unit.
