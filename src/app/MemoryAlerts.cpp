@@ -69,7 +69,7 @@ void MemoryAlerts::warn()
         warnedAbout_ = heaviest->app;
     if (heaviest) {
         const QString name = QString::fromStdString(heaviest->name);
-        notification.body = tr("%1 is using %2.").arg(name, formatBytes(heaviest->bytes)).toStdString();
+        notification.body = tr("%1 is using %2.").arg(name, formatBytes(heaviest->footprint.bytes)).toStdString();
         notification.actions.emplace_back(kQuitAction, tr("Quit %1").arg(name).toStdString());
     }
     notification.actions.emplace_back(kOpenAction, tr("Open Lumora").toStdString());

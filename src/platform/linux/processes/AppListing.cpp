@@ -52,12 +52,12 @@ std::string describeApps(const std::string& procRoot, uint32_t uid, int32_t self
     for (const AppUsage& app : apps) {
         listed.insert(app.id);
         const std::optional<AppIdentity> identity = directory.find(app.id);
-        out += "\n" + app.name + ": " + mebibytes(app.bytes) + " in " + processCount(app.processCount) + "\n";
+        out += "\n" + app.name + ": " + mebibytes(app.footprint.bytes) + " in " + processCount(app.footprint.count) + "\n";
         out += "  desktop entry: " + (identity ? identity->entry : "?") + "\n";
         out += "  matched by: " + (identity ? identity->matchedBy : "?") + ", at pid "
             + std::to_string(app.id) + "\n";
         std::vector<const ProcessRecord*> own;
-        for (const ProcessHandle& charged : app.processes)
+        for (const ProcessHandle& charged : app.footprint.processes)
             own.push_back(byPid.at(charged.pid));
         std::sort(own.begin(), own.end(), [](const ProcessRecord* a, const ProcessRecord* b) {
             return a->footprint != b->footprint ? a->footprint > b->footprint : a->handle.pid < b->handle.pid;

@@ -35,7 +35,7 @@ namespace {
 std::vector<WindowOwner> windowOwnersOf(const AppUsage& app)
 {
     std::vector<WindowOwner> owners;
-    for (const ProcessHandle& process : app.processes) {
+    for (const ProcessHandle& process : app.footprint.processes) {
         const std::optional<ProcStat> stat = readProcStat(process.pid);
         const std::optional<ProcStatus> status = readProcStatus(process.pid);
         if (stat && status && stat->startTime == process.startTime)
@@ -107,7 +107,7 @@ AppController::Step AppController::quit(const AppUsage& app)
 void AppController::forceQuit(const AppUsage& app)
 {
     ProcessFd::open(app.app).signal(SIGKILL);
-    for (const ProcessHandle& process : app.processes) {
+    for (const ProcessHandle& process : app.footprint.processes) {
         if (process != app.app)
             ProcessFd::open(process).signal(SIGKILL);
     }

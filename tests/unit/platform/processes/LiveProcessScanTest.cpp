@@ -109,8 +109,8 @@ TEST(LiveProcessScanTest, ListsALaunchedApplicationWithItsChildren)
     ASSERT_EQ(apps.size(), 1u);
     EXPECT_EQ(apps[0].id, holder);
     EXPECT_EQ(apps[0].name, "Memory Holder");
-    EXPECT_EQ(apps[0].processCount, 3);
-    EXPECT_LE(std::abs(static_cast<double>(apps[0].bytes - 80 * MiB)), 0.05 * 80 * MiB) << apps[0].bytes;
+    EXPECT_EQ(apps[0].footprint.count, 3);
+    EXPECT_LE(std::abs(static_cast<double>(apps[0].footprint.bytes - 80 * MiB)), 0.05 * 80 * MiB) << apps[0].footprint.bytes;
     EXPECT_EQ(apps[0].app.pid, holder);
 }
 

@@ -191,7 +191,7 @@ TEST(ProcWalkTest, OwnersAndTheProcessesChargedToThemOnADesktop)
     const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, ProcAppDirectory(kProc, kUser, index));
     std::vector<std::pair<std::string, std::vector<int32_t>>> listed;
     for (const AppUsage& app : apps)
-        listed.emplace_back(app.name, pidsOf(app.processes));
+        listed.emplace_back(app.name, pidsOf(app.footprint.processes));
     const std::vector<std::pair<std::string, std::vector<int32_t>>> expectedApps = {
         {"Browser", {701, 702, 703, 704, 705, 710}},
         {"Notes", {800, 801}},
