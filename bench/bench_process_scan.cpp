@@ -2,14 +2,23 @@
 // generated desktop of 2,000 processes. Each walk, as it runs every few seconds
 // (what it learnt of each process kept from the walk before) and cold (nothing
 // known), is set against bare reads of every process's status file, and the
-// ratios are printed at the end.
+// ratios are printed at the end. Then, with a 2 GiB application forked into 8
+// processes that share it running, the walk with shares against the walk with
+// status footprints alone: mean and worst time per walk.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 
@@ -17,6 +26,7 @@
 #include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcWalk.h"
 #include "platform/linux/processes/ProcessCache.h"
+#include "platform/linux/processes/ShareReader.h"
 #include "core/ProcessScanner.h"
 
 namespace {
@@ -211,6 +221,94 @@ void BM_AppsFromGenerated(benchmark::State& state)
     appsFrom(state, generated().proc, *generated().index);
 }
 
+// A 2 GiB application forked into 8 processes that share its pages, as a
+// browser's zygote and its children do; ended with the benchmark.
+class SharingApplication {
+public:
+    SharingApplication()
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            constexpr size_t size = size_t{2} << 30;
+            void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (memory == MAP_FAILED)
+                ::_exit(1);
+            std::memset(memory, 0x5a, size);
+            for (int i = 0; i < 7; ++i) {
+                if (::fork() == 0) {
+                    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                    break;
+                }
+            }
+            if (::write(ready[1], "r", 1) != 1)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char byte;
+        for (int got = 0; got < 8 && ::read(ready[0], &byte, 1) == 1;)
+            ++got;
+        ::close(ready[0]);
+    }
+    ~SharingApplication()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Times each walk after the first, with the sharing application running: the
+// mean and the worst, in milliseconds.
+void timeWalks(benchmark::State& state, const std::function<FootprintsByOwner()>& walk)
+{
+    static SharingApplication application;  // one, for every walk timed
+    // The first walk learns what later ones reuse: each process's cgroup,
+    // entry and share. Timed apart: it reads the share of every process.
+    const double firstStart = steadySeconds();
+    walk();
+    state.counters["first_walk_ms"] = (steadySeconds() - firstStart) * 1000;
+    double worst = 0, total = 0;
+    for (auto _ : state) {
+        const double start = steadySeconds();
+        benchmark::DoNotOptimize(walk());
+        const double took = steadySeconds() - start;
+        worst = std::max(worst, took);
+        total += took;
+    }
+    state.counters["mean_ms"] = total * 1000 / double(state.iterations());
+    state.counters["worst_ms"] = worst * 1000;
+}
+
+void BM_WalkSharingStatusOnly(benchmark::State& state)
+{
+    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
+    ProcessCache cache;
+    cache.useIndex(index);
+    timeWalks(state, [&] { return walk("/proc", *index, cache); });
+}
+
+void BM_WalkSharingWithShares(benchmark::State& state)
+{
+    const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
+    ProcessCache cache;
+    cache.useIndex(index);
+    ProcessShares shares(steadySeconds);
+    timeWalks(state, [&] {
+        const std::vector<ProcessRecord> processes = readProcessesWithShares("/proc", getuid(), shares, &cache);
+        return ProcessScanner::chargeToOwners(processes, ProcAppDirectory("/proc", getuid(), *index, &processes, &cache));
+    });
+}
+
 BENCHMARK(BM_WalkLive)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkLiveCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StatusReadLive)->Unit(benchmark::kMicrosecond);
@@ -219,6 +317,8 @@ BENCHMARK(BM_WalkGeneratedCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StatusReadGenerated)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppsFromLive)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AppsFromGenerated)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkSharingStatusOnly)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
+BENCHMARK(BM_WalkSharingWithShares)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
 
 // Prints each walk's processor time as a multiple of the bare status reads
 // (processor time: wall time on a shared machine mostly measures the others).
@@ -227,8 +327,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (!run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.error_occurred)
+                continue;
+            times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            for (const char* counter : {"mean_ms", "worst_ms", "first_walk_ms"}) {
+                if (const auto it = run.counters.find(counter); it != run.counters.end())
+                    counters_[run.run_name.function_name + "/" + counter] = it->second.value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -239,8 +344,28 @@ public:
             std::printf("%s / bare read of every status file: %.2f\n", what, w->second / b->second);
     }
 
+    // The walk with shares beside the walk without, with the sharing application running.
+    void printSharing() const
+    {
+        const auto value = [&](const std::string& name) {
+            const auto it = counters_.find(name);
+            return it == counters_.end() ? 0.0 : it->second;
+        };
+        const double beforeMean = value("BM_WalkSharingStatusOnly/mean_ms");
+        const double afterMean = value("BM_WalkSharingWithShares/mean_ms");
+        std::printf("with 2 GiB in 8 sharing processes, per walk: before %.1f ms mean, %.1f ms worst; "
+                    "with shares %.1f ms mean (%.2fx), %.1f ms worst\n",
+                    beforeMean, value("BM_WalkSharingStatusOnly/worst_ms"), afterMean,
+                    beforeMean > 0 ? afterMean / beforeMean : 0.0,
+                    value("BM_WalkSharingWithShares/worst_ms"));
+        std::printf("the first walk, which reads every share: %.1f ms (before: %.1f ms)\n",
+                    value("BM_WalkSharingWithShares/first_walk_ms"), value("BM_WalkSharingStatusOnly/first_walk_ms"));
+        std::printf("Goal: mean with shares <= 2x before, no walk over 100 ms\n");
+    }
+
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> counters_;
 };
 
 }  // namespace
@@ -255,5 +380,6 @@ int main(int argc, char** argv)
     reporter.printRatio("generated 2,000 processes, walk", "BM_WalkGenerated", "BM_StatusReadGenerated");
     reporter.printRatio("generated 2,000 processes, walk, cold", "BM_WalkGeneratedCold", "BM_StatusReadGenerated");
     std::printf("Goal: walk <= 2x the bare status reads\n");
+    reporter.printSharing();
     benchmark::Shutdown();
 }

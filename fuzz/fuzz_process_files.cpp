@@ -1,7 +1,7 @@
 // Fuzzes the parsers of a process's own files, whose text the process itself
 // controls in part (its name may hold spaces, parentheses and newlines). The
-// input is up to four texts separated by NUL bytes: stat, status, cgroup and
-// a Flatpak sandbox's .flatpak-info.
+// input is up to five texts separated by NUL bytes: stat, status, cgroup, a
+// Flatpak sandbox's .flatpak-info and smaps_rollup.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<std::string_view> parts;
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    while (parts.size() < 4) {
+    while (parts.size() < 5) {
         const size_t nul = rest.find('\0');
         parts.push_back(rest.substr(0, nul));
         rest.remove_prefix(nul == std::string_view::npos ? rest.size() : nul + 1);
@@ -37,5 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         static_cast<void>(unescapeValue(key));
         static_cast<void>(unescapeValue(value));
     });
+    if (const auto share = parseSmapsRollup(parts[4]); share && *share < 0) {
+        std::fprintf(stderr, "broken: a negative share\n");
+        std::abort();
+    }
     return 0;
 }

@@ -82,8 +82,8 @@ void MemoryAlerts::warn()
         warnedAbout_ = heaviest->app;
         const QString name = QString::fromStdString(heaviest->name);
         qCDebug(lcAlerts).noquote() << "the warning names the application using the most memory:" << name
-                                    << formatBytes(heaviest->bytes);
-        notification.body = tr("%1 is using %2.").arg(name, formatBytes(heaviest->bytes)).toStdString();
+                                    << formatBytes(heaviest->footprint.bytes);
+        notification.body = tr("%1 is using %2.").arg(name, formatBytes(heaviest->footprint.bytes)).toStdString();
         notification.actions.emplace_back(kQuitAction, tr("Quit %1").arg(name).toStdString());
     }
     notification.actions.emplace_back(kOpenAction, tr("Open Lumora").toStdString());

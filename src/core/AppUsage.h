@@ -30,8 +30,6 @@ struct AppUsage {
     std::string entry;             // desktop-file id of the entry it was recognised by
     std::string name;              // localised name from the desktop entry
     std::string icon;              // desktop entry Icon: theme name or absolute path; empty when none
-    int64_t bytes = 0;
-    long processCount = 0;
+    Footprint footprint;           // of the owner and the processes it owns, as the scan charged them
     ProcessHandle app;
-    std::vector<ProcessHandle> processes;  // charged to it in the scan: the owner and those it owns
 };

@@ -39,7 +39,7 @@ const AppUsage* heaviestApp(const std::vector<AppUsage>& apps, int32_t ownPid)
 {
     const AppUsage* heaviest = nullptr;
     for (const AppUsage& app : apps) {
-        if (app.id != ownPid && (!heaviest || app.bytes > heaviest->bytes))
+        if (app.id != ownPid && (!heaviest || app.footprint.bytes > heaviest->footprint.bytes))
             heaviest = &app;
     }
     return heaviest;

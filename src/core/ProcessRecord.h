@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/AppUsage.h"
@@ -11,7 +12,11 @@ struct ProcessRecord {
     ProcessHandle handle;        // pid, start time, uid
     int32_t parent = 0;
     int32_t session = 0;         // session id; equals the pid for a session leader
-    int64_t footprint = 0;       // bytes of private memory, resident or swapped
+    // Bytes of memory it holds privately, resident or swapped: its proportional
+    // share, pages shared with other processes divided among them (ProcessShares).
+    int64_t footprint = 0;
+    int64_t statusFootprint = 0;        // the same counting shared pages in full: quick to read
+    std::optional<double> shareAge;     // seconds since its share was read; nothing: footprint is statusFootprint
     std::string appUnit;         // identifies its application unit (one per launch); empty when none
     bool userManager = false;    // the user's service manager: the ancestors' search stops there
 };

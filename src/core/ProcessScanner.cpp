@@ -46,14 +46,12 @@ std::vector<AppUsage> ProcessScanner::rankApps(const FootprintsByOwner& footprin
         usage.entry = std::move(app->entry);
         usage.name = std::move(app->name);
         usage.icon = std::move(app->icon);
-        usage.bytes = footprint.bytes;
-        usage.processCount = footprint.count;
+        usage.footprint = footprint;
         usage.app = app->handle;
-        usage.processes = footprint.processes;
         result.push_back(std::move(usage));
     }
     std::stable_sort(result.begin(), result.end(),
-                     [](const AppUsage& a, const AppUsage& b) { return a.bytes > b.bytes; });
+                     [](const AppUsage& a, const AppUsage& b) { return a.footprint.bytes > b.footprint.bytes; });
     if (diagnosed) {
         diagnose(DiagnosticArea::apps, std::to_string(footprints.size()) + " owners: " + std::to_string(result.size())
             + " listed, " + std::to_string(underFloor) + " at or under " + mebibytes(sizeFloor));

@@ -83,8 +83,8 @@ QList<AppEntry> AppModel::apps() const
             .id = app.id,
             .name = QString::fromStdString(app.name),
             .icon = QString::fromStdString(app.icon),
-            .bytes = double(app.bytes),
-            .processCount = int(app.processCount),
+            .bytes = double(app.footprint.bytes),
+            .processCount = int(app.footprint.count),
             .isSelf = app.id == ownPid,
         });
     }

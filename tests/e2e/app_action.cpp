@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     usage.id = pid;
     usage.entry = argv[2];
     usage.app = {pid, stat->startTime, static_cast<uint32_t>(getuid())};
-    usage.processes = {usage.app};
+    usage.footprint.processes = {usage.app};
     if (std::strcmp(argv[1], "show") == 0)
         AppController::show(usage);
     else

@@ -1,6 +1,7 @@
 """`lumora --list-apps` on the live system, with no display: a stand-in application
 launched the way a GIO launcher marks what it starts shows with its desktop entry,
-the rule that recognised it, its processes and its memory."""
+the rule that recognised it, its processes and its memory: each process's share,
+read at once, beside the same counting shared pages in full."""
 import os
 import re
 import shutil
@@ -52,10 +53,14 @@ class ListAppsTest(unittest.TestCase):
         block = re.search(r"^Memory Holder: ([\d.]+) MiB in 1 process\n"
                           r"  desktop entry: org\.example\.Holder\.desktop\n"
                           r"  matched by: GIO launch environment, at pid %d\n"
-                          r"  pid %d python3[\d.]*: ([\d.]+) MiB\n" % (holder.pid, holder.pid), out, re.M)
+                          r"  pid %d python3[\d.]*: ([\d.]+) MiB "
+                          r"\(share read now; ([\d.]+) MiB counting shared pages in full\)\n"
+                          % (holder.pid, holder.pid), out, re.M)
         self.assertIsNotNone(block, out)
         self.assertGreaterEqual(float(block.group(1)), 64.0)
         self.assertEqual(block.group(1), block.group(2))
+        # Its pages are its own: its share is what it holds, shared pages counted in full.
+        self.assertLessEqual(abs(float(block.group(2)) - float(block.group(3))), 0.05 * float(block.group(3)))
 
     def test_help_names_the_command_and_an_unknown_option_is_refused(self):
         result = self.lumora("--help")

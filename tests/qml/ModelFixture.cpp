@@ -132,8 +132,8 @@ void ModelFixture::listApps(const QVariantList& entries)
         usage.id = entry.value(QStringLiteral("id")).toInt();
         usage.name = entry.value(QStringLiteral("name")).toString().toStdString();
         usage.icon = entry.value(QStringLiteral("icon")).toString().toStdString();
-        usage.bytes = int64_t(entry.value(QStringLiteral("bytes")).toDouble());
-        usage.processCount = entry.value(QStringLiteral("processCount"), 1).toInt();
+        usage.footprint.bytes = int64_t(entry.value(QStringLiteral("bytes")).toDouble());
+        usage.footprint.count = entry.value(QStringLiteral("processCount"), 1).toInt();
         usage.app.pid = usage.id;
         scan_.push_back(usage);
     }

@@ -21,8 +21,8 @@ AppUsage app(int32_t pid, int64_t bytes, const std::string& name)
     AppUsage usage;
     usage.id = pid;
     usage.name = name;
-    usage.bytes = bytes;
-    usage.processCount = 1;
+    usage.footprint.bytes = bytes;
+    usage.footprint.count = 1;
     usage.app = {pid, uint64_t(pid) * 10, 1000};
     return usage;
 }

@@ -57,11 +57,11 @@ TEST(LowMemoryWarningTest, HeaviestAppLeavesLumoraOut)
 {
     std::vector<AppUsage> apps(3);
     apps[0].id = 7;  // Lumora
-    apps[0].bytes = 900;
+    apps[0].footprint.bytes = 900;
     apps[1].id = 8;
-    apps[1].bytes = 300;
+    apps[1].footprint.bytes = 300;
     apps[2].id = 9;
-    apps[2].bytes = 500;
+    apps[2].footprint.bytes = 500;
     ASSERT_NE(heaviestApp(apps, 7), nullptr);
     EXPECT_EQ(heaviestApp(apps, 7)->id, 9);
     EXPECT_EQ(heaviestApp({}, 7), nullptr);

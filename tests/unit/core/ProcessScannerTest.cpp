@@ -190,7 +190,7 @@ TEST(ProcessScannerTest, AppsAboveTheFloorOnly)
     const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
     ASSERT_EQ(apps.size(), 1u);
     EXPECT_EQ(apps[0].id, 2);
-    EXPECT_EQ(apps[0].bytes, 31'457'281);
+    EXPECT_EQ(apps[0].footprint.bytes, 31'457'281);
     EXPECT_EQ(directory.asked, std::vector<int32_t>{2}) << "owners below the floor are never looked up";
 }
 
@@ -205,10 +205,10 @@ TEST(ProcessScannerTest, AppRecordCarriesTheDirectoryAnswer)
     EXPECT_EQ(app.id, 7);
     EXPECT_EQ(app.name, "Editor");
     EXPECT_EQ(app.icon, "/usr/share/pixmaps/editor.png");
-    EXPECT_EQ(app.bytes, 40 * MiB);
-    EXPECT_EQ(app.processCount, 4);
+    EXPECT_EQ(app.footprint.bytes, 40 * MiB);
+    EXPECT_EQ(app.footprint.count, 4);
     EXPECT_EQ(app.app, (ProcessHandle{7, 1007, 1000}));
-    EXPECT_EQ(app.processes, charged);
+    EXPECT_EQ(app.footprint.processes, charged);
 }
 
 TEST(ProcessScannerTest, NonApplicationsAndNamelessAreLeftOut)
@@ -233,7 +233,7 @@ TEST(ProcessScannerTest, HeaviestFirstWithTiesTogetherAndNoLimit)
     const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
     ASSERT_EQ(apps.size(), 30u);
     for (size_t i = 1; i < apps.size(); ++i)
-        EXPECT_GE(apps[i - 1].bytes, apps[i].bytes);
+        EXPECT_GE(apps[i - 1].footprint.bytes, apps[i].footprint.bytes);
     std::vector<int32_t> ids;
     for (const AppUsage& app : apps)
         ids.push_back(app.id);

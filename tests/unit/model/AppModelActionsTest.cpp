@@ -18,8 +18,8 @@ AppUsage app(qint64 pid, int64_t bytes, const std::string& name)
     usage.id = int32_t(pid);
     usage.name = name;
     usage.icon = "org.example." + name;
-    usage.bytes = bytes;
-    usage.processCount = 2;
+    usage.footprint.bytes = bytes;
+    usage.footprint.count = 2;
     usage.app = {int32_t(pid), uint64_t(pid) * 10, 1000};
     return usage;
 }

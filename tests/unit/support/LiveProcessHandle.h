@@ -19,9 +19,9 @@ inline AppUsage liveRow(pid_t owner, const std::vector<pid_t>& owned = {})
     AppUsage row;
     row.id = owner;
     row.app = liveHandle(owner);
-    row.processes.push_back(row.app);
+    row.footprint.processes.push_back(row.app);
     for (const pid_t pid : owned)
-        row.processes.push_back(liveHandle(pid));
-    row.processCount = static_cast<long>(row.processes.size());
+        row.footprint.processes.push_back(liveHandle(pid));
+    row.footprint.count = static_cast<long>(row.footprint.processes.size());
     return row;
 }

@@ -1,6 +1,7 @@
 #include "platform/linux/processes/AppListing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -8,8 +9,8 @@
 #include "core/ProcessScanner.h"
 #include "platform/linux/files/RegularFile.h"
 #include "platform/linux/processes/ProcAppDirectory.h"
-#include "platform/linux/processes/ProcWalk.h"
 #include "platform/linux/processes/ProcessFiles.h"
+#include "platform/linux/processes/ShareReader.h"
 
 namespace {
 
@@ -33,11 +34,25 @@ std::string processCount(long count)
     return std::to_string(count) + (count == 1 ? " process" : " processes");
 }
 
+// Where a process's figure comes from, so that it can be set beside other
+// monitors' resident figures.
+std::string shareNote(const ProcessRecord& p)
+{
+    if (!p.shareAge && p.statusFootprint < ProcessShares::smallFootprint)
+        return "share not read: under " + mebibytes(ProcessShares::smallFootprint);
+    if (!p.shareAge)
+        return "share unreadable";
+    const long age = std::lround(*p.shareAge);
+    return (age == 0 ? std::string("share read now") : "share read " + std::to_string(age) + " s ago") + "; "
+        + mebibytes(p.statusFootprint) + " counting shared pages in full";
+}
+
 }  // namespace
 
 std::string describeApps(const std::string& procRoot, uint32_t uid, int32_t selfPid, const DesktopIndex& index)
 {
-    const std::vector<ProcessRecord> processes = readProcesses(procRoot, uid);
+    ProcessShares shares(steadySeconds);
+    const std::vector<ProcessRecord> processes = readProcessesWithShares(procRoot, uid, shares);
     const ProcAppDirectory directory(procRoot, uid, index, &processes);
     const FootprintsByOwner footprints = ProcessScanner::chargeToOwners(processes, directory, selfPid);
     const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, directory);
@@ -52,19 +67,19 @@ std::string describeApps(const std::string& procRoot, uint32_t uid, int32_t self
     for (const AppUsage& app : apps) {
         listed.insert(app.id);
         const std::optional<AppIdentity> identity = directory.find(app.id);
-        out += "\n" + app.name + ": " + mebibytes(app.bytes) + " in " + processCount(app.processCount) + "\n";
+        out += "\n" + app.name + ": " + mebibytes(app.footprint.bytes) + " in " + processCount(app.footprint.count) + "\n";
         out += "  desktop entry: " + (identity ? identity->entry : "?") + "\n";
         out += "  matched by: " + (identity ? identity->matchedBy : "?") + ", at pid "
             + std::to_string(app.id) + "\n";
         std::vector<const ProcessRecord*> own;
-        for (const ProcessHandle& charged : app.processes)
+        for (const ProcessHandle& charged : app.footprint.processes)
             own.push_back(byPid.at(charged.pid));
         std::sort(own.begin(), own.end(), [](const ProcessRecord* a, const ProcessRecord* b) {
             return a->footprint != b->footprint ? a->footprint > b->footprint : a->handle.pid < b->handle.pid;
         });
         for (const ProcessRecord* p : own) {
             out += "  pid " + std::to_string(p->handle.pid) + " " + commandOf(procRoot, p->handle.pid) + ": "
-                + mebibytes(p->footprint) + "\n";
+                + mebibytes(p->footprint) + " (" + shareNote(*p) + ")\n";
         }
     }
 

@@ -2,6 +2,7 @@
 #include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcWalk.h"
 #include "platform/linux/processes/ProcessCache.h"
+#include "platform/linux/processes/ShareReader.h"
 #include "core/ProcessScanner.h"
 
 #include <unistd.h>
@@ -9,7 +10,7 @@
 FootprintsByOwner ProcessScanner::footprintsByOwner()
 {
     ProcessCache& cache = ProcessCache::session();
-    const std::vector<ProcessRecord> processes = readProcesses("/proc", getuid(), &cache);
+    const std::vector<ProcessRecord> processes = readProcessesWithShares("/proc", getuid(), sessionShares(), &cache);
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();
     cache.useIndex(index);
     return chargeToOwners(processes, ProcAppDirectory("/proc", getuid(), *index, &processes, &cache), getpid());

@@ -46,7 +46,8 @@ std::optional<ProcessRecord> ProcReader::read(int32_t pid)
     record.handle = {pid, stat->startTime, status->uid};
     record.parent = stat->parent;
     record.session = stat->session;
-    record.footprint = (*status->rssAnonKb + status->vmSwapKb) * 1024;
+    record.statusFootprint = (*status->rssAnonKb + status->vmSwapKb) * 1024;
+    record.footprint = record.statusFootprint;
     record.userManager = stat->name == "systemd" && pid != 1;
     if (cache_)
         record.appUnit = cache_->appUnit({pid, stat->startTime, stat->name}, [&] { return readAppUnit(pid); });

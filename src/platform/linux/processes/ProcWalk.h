@@ -42,7 +42,8 @@ std::optional<ProcStatus> readProcStatus(int32_t pid, const std::string& procRoo
 // The pids of a /proc tree; empty when it cannot be listed.
 std::vector<int32_t> listPids(const std::string& procRoot);
 
-// Every process of user `uid` in a /proc tree that holds user memory; empty
+// Every process of user `uid` in a /proc tree that holds user memory, each
+// footprint its status footprint (readProcessesWithShares() gives shares); empty
 // when it cannot be listed. A cache given keeps what it learnt of these
 // processes and forgets the others.
 std::vector<ProcessRecord> readProcesses(const std::string& procRoot, uint32_t uid, ProcessCache* cache = nullptr);

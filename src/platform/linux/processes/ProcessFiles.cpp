@@ -45,6 +45,20 @@ std::optional<int64_t> leadingNumber(std::string_view value)
     return parseDecimal(value.substr(0, value.find_first_not_of("0123456789")));
 }
 
+// Calls `visit(key, value)` for each "key: value" line of `text`.
+template <typename Visit>
+void forEachField(std::string_view text, Visit visit)
+{
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const size_t colon = line.find(':');
+        if (colon != std::string_view::npos)
+            visit(line.substr(0, colon), line.substr(colon + 1));
+    }
+}
+
 }  // namespace
 
 std::optional<ProcStat> parseProcStat(std::string_view text)
@@ -78,21 +92,12 @@ std::optional<ProcStat> parseProcStat(std::string_view text)
 std::optional<ProcStatus> parseProcStatus(std::string_view text)
 {
     ProcStatus status;
-    bool haveUid = false;
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        const size_t colon = line.find(':');
-        if (colon == std::string_view::npos)
-            continue;
-        const std::string_view key = line.substr(0, colon);
-        const std::string_view value = line.substr(colon + 1);
+    bool haveUid = false, badUid = false;
+    forEachField(text, [&](std::string_view key, std::string_view value) {
         if (key == "Uid") {
             const std::optional<int64_t> uid = leadingNumber(value);
-            if (!uid || *uid > UINT32_MAX)
-                return std::nullopt;
-            status.uid = static_cast<uint32_t>(*uid);
+            badUid = badUid || !uid || *uid > UINT32_MAX;
+            status.uid = static_cast<uint32_t>(uid.value_or(0));
             haveUid = true;
         } else if (key == "RssAnon") {
             status.rssAnonKb = leadingNumber(value);
@@ -103,8 +108,27 @@ std::optional<ProcStatus> parseProcStatus(std::string_view text)
             if (pid && *pid <= INT32_MAX)
                 status.ownPid = static_cast<int32_t>(*pid);
         }
-    }
-    if (!haveUid)
+    });
+    if (!haveUid || badUid)
         return std::nullopt;
     return status;
+}
+
+std::optional<int64_t> parseSmapsRollup(std::string_view text)
+{
+    int64_t anon = 0, shmem = 0, swap = 0;
+    bool haveAnon = false, bad = false;
+    forEachField(text, [&](std::string_view key, std::string_view value) {
+        int64_t* field = key == "Pss_Anon" ? &anon : key == "Pss_Shmem" ? &shmem : key == "SwapPss" ? &swap : nullptr;
+        if (!field)
+            return;
+        const std::optional<int64_t> kb = leadingNumber(value);
+        // Over 2^40 kB is no process's memory: a corrupt line, not a figure.
+        bad = bad || !kb || *kb > (int64_t{1} << 40);
+        *field = kb.value_or(0);
+        haveAnon = haveAnon || field == &anon;
+    });
+    if (!haveAnon || bad)
+        return std::nullopt;
+    return (anon + shmem + swap) * 1024;
 }

@@ -9,6 +9,7 @@
 // Caps on what a process's own files may hold: more is not read.
 constexpr size_t kProcFileLimit = 64 * 1024;  // stat, status, cgroup, .flatpak-info
 constexpr size_t kProcEnvironLimit = 1024 * 1024;
+constexpr size_t kSmapsRollupLimit = 16 * 1024;  // about 1 KiB as kernels write it
 
 // The target of a symbolic link; nullopt when it cannot be read.
 std::optional<std::string> readLink(const std::string& path);
@@ -41,3 +42,10 @@ struct ProcStatus {
     int64_t vmSwapKb = 0;
 };
 std::optional<ProcStatus> parseProcStatus(std::string_view text);
+
+// A process's proportional share of the memory it holds privately, resident or
+// swapped, in bytes, from /proc/<pid>/smaps_rollup: Pss_Anon + Pss_Shmem +
+// SwapPss, a missing Pss_Shmem or SwapPss line counting as 0. Nothing without a
+// Pss_Anon line (kernels before 5.9 have none): the share cannot be told apart
+// from the process's share of file pages.
+std::optional<int64_t> parseSmapsRollup(std::string_view text);

@@ -19,7 +19,7 @@ void AppController::quit(const AppUsage& app)
 void AppController::forceQuit(const AppUsage& app)
 {
     ProcessFd::open(app.app).signal(SIGKILL);
-    for (const ProcessHandle& process : app.processes) {
+    for (const ProcessHandle& process : app.footprint.processes) {
         if (process != app.app)
             ProcessFd::open(process).signal(SIGKILL);
     }

@@ -35,7 +35,7 @@ namespace {
 RouteRow routeRowOf(const AppUsage& app)
 {
     RouteRow row{app.entry, app.app, {}};
-    for (const ProcessHandle& process : app.processes) {
+    for (const ProcessHandle& process : app.footprint.processes) {
         const std::optional<ProcStat> stat = readProcStat(process.pid);
         const std::optional<ProcStatus> status = readProcStatus(process.pid);
         if (stat && status && stat->startTime == process.startTime)

@@ -9,6 +9,7 @@
 #include "platform/linux/processes/AppListing.h"
 #include "platform/linux/processes/ProcAppDirectory.h"
 #include "platform/linux/processes/ProcWalk.h"
+#include "platform/linux/processes/ShareReader.h"
 #include "core/ProcessScanner.h"
 
 namespace {
@@ -108,6 +109,27 @@ TEST(ProcWalkTest, RecordFields)
     }
 }
 
+// A share is read only from the process the handle names, and only from a
+// file of the size the kernel writes.
+TEST(ProcWalkTest, ReadsTheShareOfTheVeryProcess)
+{
+    ShareReader reader(kProc);
+    const struct {
+        ProcessHandle process;
+        std::optional<int64_t> share;
+    } cases[] = {
+        {{710, 5000, 1000}, 60000 * KiB},
+        {{701, 6001, 1000}, 9000 * KiB},    // with its share of shared memory
+        {{710, 4999, 1000}, std::nullopt},  // the pid now names a later process
+        {{704, 6004, 1000}, std::nullopt},  // no smaps_rollup
+        {{705, 6005, 1000}, std::nullopt},  // more than any kernel writes
+        {{1100, 1, 1000}, std::nullopt},    // gone
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reader.read(c.process), c.share) << c.process.pid;
+    EXPECT_EQ(ShareReader(kFixtures + "/no-such-proc").read({710, 5000, 1000}), std::nullopt);
+}
+
 TEST(ProcWalkTest, UnlistableTreeGivesNothing)
 {
     EXPECT_TRUE(readProcesses(kFixtures + "/no-such-proc", kUser).empty());
@@ -191,7 +213,7 @@ TEST(ProcWalkTest, OwnersAndTheProcessesChargedToThemOnADesktop)
     const std::vector<AppUsage> apps = ProcessScanner::rankApps(footprints, ProcAppDirectory(kProc, kUser, index));
     std::vector<std::pair<std::string, std::vector<int32_t>>> listed;
     for (const AppUsage& app : apps)
-        listed.emplace_back(app.name, pidsOf(app.processes));
+        listed.emplace_back(app.name, pidsOf(app.footprint.processes));
     const std::vector<std::pair<std::string, std::vector<int32_t>>> expectedApps = {
         {"Browser", {701, 702, 703, 704, 705, 710}},
         {"Notes", {800, 801}},
@@ -205,57 +227,59 @@ TEST(ProcWalkTest, OwnersAndTheProcessesChargedToThemOnADesktop)
 }
 
 // What `lumora --list-apps` prints for the same desktop: every listed
-// application with its entry, the rule that recognised it and its processes.
+// application with its entry, the rule that recognised it and its processes,
+// each with its share where its smaps_rollup gives one (the browser's
+// processes share pages), else the status footprint and why.
 TEST(ProcWalkTest, AppListingSaysWhyEachAppIsListed)
 {
     const DesktopIndex index(fixtureSearch());
     EXPECT_EQ(describeApps(kProc, kUser, kLumora, index),
               "Applications over 30.0 MiB, heaviest first: 7\n"
               "\n"
-              "Browser: 195.3 MiB in 6 processes\n"
+              "Browser: 124.0 MiB in 6 processes\n"
               "  desktop entry: browser.desktop\n"
               "  matched by: app unit app-gnome-browser-4242.scope, at pid 710\n"
-              "  pid 710 browser: 97.7 MiB\n"
-              "  pid 701 Web Content: 19.5 MiB\n"
-              "  pid 702 Isolated) Web (Co: 19.5 MiB\n"
-              "  pid 703 two?lines: 19.5 MiB\n"
-              "  pid 704 \xFF\xFE bad: 19.5 MiB\n"
-              "  pid 705 Socket Process: 19.5 MiB\n"
+              "  pid 710 browser: 58.6 MiB (share read now; 97.7 MiB counting shared pages in full)\n"
+              "  pid 704 \xFF\xFE bad: 19.5 MiB (share unreadable)\n"
+              "  pid 705 Socket Process: 19.5 MiB (share unreadable)\n"
+              "  pid 701 Web Content: 8.8 MiB (share read now; 19.5 MiB counting shared pages in full)\n"
+              "  pid 702 Isolated) Web (Co: 8.8 MiB (share read now; 19.5 MiB counting shared pages in full)\n"
+              "  pid 703 two?lines: 8.8 MiB (share read now; 19.5 MiB counting shared pages in full)\n"
               "\n"
               "Notes: 49.3 MiB in 2 processes\n"
               "  desktop entry: org.example.Notes.desktop\n"
               "  matched by: app unit app-flatpak-org.example.Notes-12345.scope, at pid 800\n"
-              "  pid 801 notes: 48.8 MiB\n"
-              "  pid 800 bwrap: 0.5 MiB\n"
+              "  pid 801 notes: 48.8 MiB (share unreadable)\n"
+              "  pid 800 bwrap: 0.5 MiB (share not read: under 1.0 MiB)\n"
               "\n"
               "Editor: 46.9 MiB in 2 processes\n"
               "  desktop entry: editor.desktop\n"
               "  matched by: executable, at pid 602\n"
-              "  pid 602 fakeeditor: 39.1 MiB\n"
-              "  pid 604 fakeeditor: 7.8 MiB\n"
+              "  pid 602 fakeeditor: 39.1 MiB (share unreadable)\n"
+              "  pid 604 fakeeditor: 7.8 MiB (share unreadable)\n"
               "\n"
               "Dash Tool: 39.1 MiB in 1 process\n"
               "  desktop entry: org.example.Dash-Tool.desktop\n"
               "  matched by: app unit app-gnome-org.example.Dash\\x2dTool@autostart.service, at pid 1050\n"
-              "  pid 1050 dash-tool: 39.1 MiB\n"
+              "  pid 1050 dash-tool: 39.1 MiB (share unreadable)\n"
               "\n"
               "Terminal: 36.1 MiB in 3 processes\n"
               "  desktop entry: terminal.desktop\n"
               "  matched by: executable, at pid 600\n"
-              "  pid 603 python3: 29.3 MiB\n"
-              "  pid 600 xterm: 4.9 MiB\n"
-              "  pid 601 bash: 2.0 MiB\n"
+              "  pid 603 python3: 29.3 MiB (share unreadable)\n"
+              "  pid 600 xterm: 4.9 MiB (share unreadable)\n"
+              "  pid 601 bash: 2.0 MiB (share unreadable)\n"
               "\n"
               "Viewer: 34.2 MiB in 1 process\n"
               "  desktop entry: org.example.Viewer.desktop\n"
               "  matched by: flatpak info, at pid 900\n"
-              "  pid 900 viewer: 34.2 MiB\n"
+              "  pid 900 viewer: 34.2 MiB (share unreadable)\n"
               "\n"
               "Launched: 32.2 MiB in 2 processes\n"
               "  desktop entry: launched.desktop\n"
               "  matched by: GIO launch environment, at pid 950\n"
-              "  pid 950 sleep: 31.2 MiB\n"
-              "  pid 951 sleep: 1.0 MiB\n"
+              "  pid 950 sleep: 31.2 MiB (share unreadable)\n"
+              "  pid 951 sleep: 1.0 MiB (share not read: under 1.0 MiB)\n"
               "\n"
               "Not listed: over 30.0 MiB, but no named desktop entry matched\n"
               "  pid 1400 lumora: 87.9 MiB in 1 process\n"
@@ -270,7 +294,7 @@ TEST(ProcWalkTest, AppListingNamesHeavyOwnersThatNoEntryMatched)
               "Applications over 30.0 MiB, heaviest first: 0\n"
               "\n"
               "Not listed: over 30.0 MiB, but no named desktop entry matched\n"
-              "  pid 710 browser: 195.3 MiB in 6 processes\n"
+              "  pid 710 browser: 124.0 MiB in 6 processes\n"
               "  pid 1400 lumora: 87.9 MiB in 1 process\n"
               "  pid 800 bwrap: 49.3 MiB in 2 processes\n"
               "  pid 602 fakeeditor: 39.1 MiB in 1 process\n"

@@ -91,7 +91,7 @@ TEST(AppController, AStaleHandleSendsNothing)
     Sleeper child;
     AppUsage stale = child.row();
     stale.app.startTime += 1;
-    stale.processes[0].startTime += 1;
+    stale.footprint.processes[0].startTime += 1;
 
     AppController::forceQuit(stale);
     AppController::quit(stale);

@@ -162,8 +162,8 @@ TEST_F(WindowRoutesTest, ShowRaisesTheWindowWithTheFocusElseTheLastListed)
 TEST_F(WindowRoutesTest, RoutesSeeOnlyTheRowsProcessesThatStillRun)
 {
     AppUsage row = liveRow(getpid(), {getppid(), 1});
-    row.processes[1].startTime += 1;  // the pid now belongs to another process
-    row.processes.push_back({999'999'999, 1, 0});  // ended
+    row.footprint.processes[1].startTime += 1;  // the pid now belongs to another process
+    row.footprint.processes.push_back({999'999'999, 1, 0});  // ended
     desktop.routes = {{}, {}, {}, {}};
 
     actThroughRoutes(kFakeRoutes, row, RouteAction::close);

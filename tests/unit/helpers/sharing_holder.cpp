@@ -1,0 +1,65 @@
+// Holds memory that its processes share, as a browser's zygote and its
+// children do, for the live share tests.
+// Usage: sharing_holder <MiB> <children> <MiB per growth>
+// Fills <MiB>, then forks <children> that never write to it (their pages stay
+// shared copy-on-write), writes one byte per ready process to stdout, and
+// waits. Each byte read from stdin makes the first process fill <MiB per
+// growth> more, of its own, and write one byte when done; at the end of stdin
+// it exits, and the children die with it.
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void fill(long mib)
+{
+    const size_t size = static_cast<size_t>(mib) << 20;
+    void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        std::_Exit(1);
+    std::memset(memory, 0x5a, size);
+}
+
+void sayReady()
+{
+    const char ready = 'r';
+    if (::write(STDOUT_FILENO, &ready, 1) != 1)
+        std::_Exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        return 2;
+    const long children = std::atol(argv[2]);
+    const long growth = std::atol(argv[3]);
+    fill(std::atol(argv[1]));
+    const pid_t parent = ::getpid();
+    for (long i = 0; i < children; ++i) {
+        const pid_t pid = ::fork();
+        if (pid < 0)
+            return 1;
+        if (pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                std::_Exit(0);
+            sayReady();
+            for (;;)
+                ::pause();
+        }
+    }
+    sayReady();
+    char command;
+    while (::read(STDIN_FILENO, &command, 1) == 1) {
+        fill(growth);
+        sayReady();
+    }
+    return 0;
+}
