@@ -141,6 +141,8 @@ void SettingsStore::writeAll(const QString& changedKey)
     settings_->sync();
     if (settings_->status() != QSettings::NoError)
         qCDebug(lcStore) << "could not write" << settings_->fileName() << "status" << settings_->status();
+    else
+        written_ = state_;
 }
 
 void SettingsStore::mergeFile(const QString& changedKey)
@@ -155,7 +157,7 @@ void SettingsStore::mergeFile(const QString& changedKey)
         if (mine == state_.end())
             state_.insert(key, stored);
         else if (merge != merges_.cend() && mine->typeId() == QMetaType::QByteArray
-                 && stored.typeId() == QMetaType::QByteArray)
+                 && stored.typeId() == QMetaType::QByteArray && stored != written_.value(key))
             *mine = (*merge)(mine->toByteArray(), stored.toByteArray());
         else if (key != changedKey)
             *mine = stored;

@@ -65,4 +65,7 @@ private:
     std::unique_ptr<QSettings> settings_;
     QMap<QString, QVariant> state_;  // every key, as read, merged or last set
     QMap<QString, Merge> merges_;
+    // What our last save wrote: a key the file still holds so has no one else's
+    // records to merge in.
+    QMap<QString, QVariant> written_;
 };

@@ -92,6 +92,8 @@ class SharedHome(harness.DesktopTest):
     def test_a_save_of_one_session_keeps_the_clean_up_of_the_other(self):
         with self.scene() as desktop:
             home = desktop.home()
+            # Both start with one clean-up, so both hold the list in memory.
+            home.store_json("cleanups", [{"date": harness.seconds_since_2001() - 3600, "freed": 1 << 20}])
             second = self.second_desktop()
             a = cgroup = None
             try:
@@ -109,8 +111,8 @@ class SharedHome(harness.DesktopTest):
                 button = wait_until('the button "Free Up Memory"',
                                     lambda: desktop.panel_button(a.pid, "Free Up Memory"))
                 desktop.click_accessible(button)
-                cleanups = wait_until("A's clean-up stored", lambda: home.stored_json("cleanups"))
-                self.assertEqual(len(cleanups), 1)
+                cleanups = wait_until("A's clean-up stored", lambda: len(home.stored_json("cleanups")) == 2
+                                      and home.stored_json("cleanups"))
 
                 # B never read that record. Its next save, of a switch, must keep it.
                 self.choose(second, b.pid, "Warn When Memory Runs Low")

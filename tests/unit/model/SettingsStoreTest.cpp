@@ -207,7 +207,7 @@ TEST(SettingsStoreTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStart)
     QStringList expected = kept + QStringList{"Lumora.conf.LinkEd"};
     left.sort();
     expected.sort();
-    EXPECT_EQ(left, expected);
+    EXPECT_EQ(left.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
 }  // namespace
