@@ -38,7 +38,11 @@ qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-
 qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qtqml-models, \
 libqt6svg6, fonts-material-design-icons-iconfont")
 # Wayland sessions run Lumora natively with Qt's Wayland plugin; without it, through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# GTK desktops (XFCE, MATE, Cinnamon, LXDE) give Qt their theme's colours, dark or
+# light, only through Qt's GTK 3 platform theme; without it Lumora stays light there.
+# KDE's colours reach Qt without a plugin, and GNOME's light or dark choice comes
+# from the desktop portal, which Lumora reads itself.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-gtk-platformtheme")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell-extension-appindicator")
 # The package's install takes every rule by its component (none names one, so all are
 # "Unspecified"): its record of the files goes to install_manifest_Unspecified.txt, and

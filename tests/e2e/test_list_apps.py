@@ -1,7 +1,8 @@
 """`lumora --list-apps` on the live system, with no display: a stand-in application
 launched the way a GIO launcher marks what it starts shows with its desktop entry,
 the rule that recognised it, its processes and its memory: each process's share,
-read at once, beside the same counting shared pages in full."""
+read at once, beside the same counting shared pages in full; a stand-in desktop
+panel, whose entry is kept out of menus, shows not at all."""
 import os
 import re
 import shutil
@@ -61,6 +62,38 @@ class ListAppsTest(unittest.TestCase):
         self.assertEqual(block.group(1), block.group(2))
         # Its pages are its own: its share is what it holds, shared pages counted in full.
         self.assertLessEqual(abs(float(block.group(2)) - float(block.group(3))), 0.05 * float(block.group(3)))
+
+    def test_a_part_of_the_desktop_is_not_listed(self):
+        # A panel's program with its own entry, NoDisplay=true as desktops ship
+        # theirs, and a visible application beside it: only the application shows.
+        panel = os.path.join(self.tmp, "desktop-panel-%d" % os.getpid())
+        shutil.copy(os.path.realpath(sys.executable), panel)
+        self.home.add_application("org.example.Panel.desktop", "\n".join([
+            "[Desktop Entry]", "Type=Application", "Name=Desktop Panel %d" % os.getpid(), "Exec=%s" % panel,
+            "Icon=/usr/share/icons/Adwaita/48x48/legacy/accessories-text-editor.png", "NoDisplay=true", ""]))
+        processes, fds = [], []
+        try:
+            for args, env in (([panel], self.env),
+                              (["sh", "-c", 'GIO_LAUNCHED_DESKTOP_FILE_PID=$$ exec "$@"', "sh", sys.executable],
+                               dict(self.env, GIO_LAUNCHED_DESKTOP_FILE=self.entry))):
+                read_fd, write_fd = os.pipe()
+                fds.append(read_fd)
+                processes.append(Process(args + ["-c", HOLDER, str(write_fd)], env=env, pass_fds=(write_fd,)))
+                os.close(write_fd)
+                self.assertEqual(read_line(read_fd, args[-1]), "ready")
+            result = self.lumora("--list-apps")
+        finally:
+            for fd in fds:
+                os.close(fd)
+            for process in processes:
+                process.stop()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        listed, _, unmatched = result.stdout.partition("\nNot listed: ")
+        self.assertIn("\nMemory Holder: ", listed)
+        self.assertNotIn("Desktop Panel %d" % os.getpid(), result.stdout)
+        self.assertNotIn("pid %d " % processes[0].pid, listed)
+        # Seen, and left out because its entry does not count.
+        self.assertRegex(unmatched, r"\n  pid %d desktop-panel-" % processes[0].pid)
 
     def test_help_names_the_command_and_an_unknown_option_is_refused(self):
         result = self.lumora("--help")

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Lumora speaks up on the desktop's notification service. Here the kernel ends a
 running application that ran out of memory in its own small memory cgroup, and
-Lumora says so."""
+Lumora says so; and programs thrashing inside a small memory
+cgroup of their own raise the machine's memory pressure without any alarm."""
 import json
 import os
 import signal
+import time
 import unittest
 
 import harness
@@ -17,9 +19,12 @@ Exec=hog
 Icon=/usr/share/icons/Adwaita/48x48/legacy/accessories-text-editor.png
 """
 HOG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "memory_hog.py")
+THRASHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "memory_thrasher.py")
 FAKE_NOTIFICATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fake_notifications.py")
 LIMIT = 64 << 20  # small: nothing else on the machine is at risk
 HOG_MIB = 36      # listed (above 30 MiB) and within the limit, until it grows
+THRASH_LIMIT = 48 << 20
+THRASH_FILE_MIB = 24  # three files, 72 MiB, read back and forth through 48 MiB
 
 
 def cgroup_mounts():
@@ -52,17 +57,17 @@ class MemoryCgroup:
     machine gives none: not root, or the controller is not free for a child here."""
 
     @staticmethod
-    def make(name):
+    def make(name, limit=LIMIT):
         if os.geteuid() != 0:
             return None
         for point, version in sorted(cgroup_mounts(), key=lambda m: -m[1]):
             try:
-                return MemoryCgroup(point, version, name)
+                return MemoryCgroup(point, version, name, limit)
             except OSError:
                 continue
         return None
 
-    def __init__(self, point, version, name):
+    def __init__(self, point, version, name, limit):
         self.path = os.path.join(point, name)
         if version == 2:
             if "memory" not in read(os.path.join(point, "cgroup.controllers")).split():
@@ -72,13 +77,13 @@ class MemoryCgroup:
         os.mkdir(self.path)
         try:
             if version == 2:
-                write(os.path.join(self.path, "memory.max"), str(LIMIT))
+                write(os.path.join(self.path, "memory.max"), str(limit))
                 if os.path.exists(os.path.join(self.path, "memory.swap.max")):
                     write(os.path.join(self.path, "memory.swap.max"), "0")
             else:
-                write(os.path.join(self.path, "memory.limit_in_bytes"), str(LIMIT))
+                write(os.path.join(self.path, "memory.limit_in_bytes"), str(limit))
                 if os.path.exists(os.path.join(self.path, "memory.memsw.limit_in_bytes")):
-                    write(os.path.join(self.path, "memory.memsw.limit_in_bytes"), str(LIMIT))
+                    write(os.path.join(self.path, "memory.memsw.limit_in_bytes"), str(limit))
         except OSError:
             os.rmdir(self.path)
             raise
@@ -90,6 +95,32 @@ class MemoryCgroup:
     def remove(self):
         wait_until("the memory cgroup to empty", lambda: not read(os.path.join(self.path, "cgroup.procs")))
         os.rmdir(self.path)
+
+
+def machine_pressure():
+    """avg10 of "some" and "full" in /proc/pressure/memory: the whole machine's stalls."""
+    averages = {}
+    for line in read("/proc/pressure/memory").splitlines():
+        kind, avg10 = line.split()[:2]
+        averages[kind] = float(avg10.partition("=")[2])
+    return averages
+
+
+def available_fraction():
+    fields = dict(line.split(":") for line in read("/proc/meminfo").splitlines())
+    return int(fields["MemAvailable"].split()[0]) / int(fields["MemTotal"].split()[0])
+
+
+def uncached_file(path, mebibytes):
+    """A file of `mebibytes` MiB on disk and out of the page cache, so that whoever
+    reads it next has its pages charged to their own memory cgroup."""
+    with open(path, "wb") as f:
+        for _ in range(mebibytes):
+            f.write(os.urandom(1 << 20))
+        f.flush()
+        os.fsync(f.fileno())
+        os.posix_fadvise(f.fileno(), 0, 0, os.POSIX_FADV_DONTNEED)
+    return path
 
 
 def notifications(log):
@@ -129,6 +160,40 @@ class Notifications(harness.DesktopTest):
                 self.assertEqual((shown[0]["icon"], shown[0]["desktop_entry"]),
                                  ("io.github.lumora.Lumora", "io.github.lumora.Lumora"))
                 self.assertTrue(server.running())
+                self.assertEqual(lumora.output(), "")
+        finally:
+            cgroup.remove()
+
+    def test_a_group_thrashing_in_its_own_limit_raises_no_alarm(self):
+        if not os.path.exists("/proc/pressure/memory"):
+            self.skipTest("this kernel reports no memory pressure (PSI)")
+        if available_fraction() < 0.5:
+            self.skipTest("the machine itself is short of memory: an alarm could be right")
+        cgroup = MemoryCgroup.make("lumora-e2e-thrash-%d" % os.getpid(), THRASH_LIMIT)
+        if cgroup is None:
+            self.skipTest("no memory cgroup can be made here (needs root and a free memory controller)")
+        try:
+            with self.scene() as desktop:
+                log = os.path.join(desktop.tmp, "notifications.jsonl")
+                desktop.spawn(["/usr/bin/python3", FAKE_NOTIFICATIONS, log], "notifications")
+                wait_until("the notification server", lambda: "ready" in read(desktop.log("notifications")))
+                lumora = desktop.launch(desktop.home())
+                wait_until("the dashboard",
+                           lambda: desktop.main_window_accessible(lumora.pid, "Running smoothly", None))
+
+                for i in range(3):
+                    data = uncached_file(os.path.join(desktop.tmp, "thrash-%d" % i), THRASH_FILE_MIB)
+                    desktop.spawn(cgroup.enter_command(["/usr/bin/python3", THRASHER, data]), "thrasher-%d" % i)
+                # What Lumora used to take for a machine short of memory.
+                wait_until("the machine's memory pressure to rise", lambda: machine_pressure()["some"] >= 10, timeout=60)
+                # Six ticks of Lumora's model while the group thrashes.
+                for _ in range(12):
+                    self.assertIsNotNone(desktop.main_window_accessible(lumora.pid, "Running smoothly", None),
+                                         "memory health left good at pressure %s" % machine_pressure())
+                    time.sleep(1)
+                desktop.screenshot("thrashing")
+                self.assertGreaterEqual(machine_pressure()["some"], 10)
+                self.assertEqual(notifications(log), [])
                 self.assertEqual(lumora.output(), "")
         finally:
             cgroup.remove()

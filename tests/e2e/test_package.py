@@ -77,6 +77,9 @@ class Package(harness.DesktopTest):
                 for needed in ("libqt6quick6", "libqt6dbus6", "qml6-module-qtquick-controls",
                                "fonts-material-design-icons-iconfont"):
                     self.assertIn(needed, depends)
+                # Installed by default with the package: what follows a GTK desktop's dark theme.
+                recommends = run(["dpkg-deb", "-f", deb, "Recommends"]).stdout
+                self.assertIn("qt6-gtk-platformtheme", recommends)
 
                 apt_get("install", deb)
                 files = run(["dpkg", "-L", "lumora"]).stdout.split()

@@ -14,6 +14,12 @@ TestCase {
     ModelFixture { id: fake }
     DashboardView { id: view; model: fake.model; anchors.fill: parent }
 
+    // The width a tiling window manager gave the window, below the minimum.
+    Component {
+        id: narrowView
+        DashboardView { model: fake.model; width: 640; height: 800 }
+    }
+
     function test_minimumSizeIs860By600() {
         compare(view.Layout.minimumWidth, 860)
         compare(view.Layout.minimumHeight, 600)
@@ -72,5 +78,44 @@ TestCase {
         const gib = 1073741824
         fake.read({ cached: 5 * gib })
         compare(findChild(view, "breakdownCard").snap.cached, 5 * gib)
+    }
+
+    // The visible items under `item` that reach outside [left, right] of `within`.
+    function outsideHorizontally(item, within, left, right, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible || child.opacity === 0 || child.width <= 0)
+                continue
+            const box = child.mapToItem(within, 0, 0, child.width, child.height)
+            if (box.x < left - 0.5 || box.x + box.width > right + 0.5)
+                found.push(String(child) + " " + (child.text || child.objectName || "") + " at "
+                           + box.x + ".." + (box.x + box.width))
+            outsideHorizontally(child, within, left, right, found)
+        }
+        return found
+    }
+
+    function test_aNarrowWindowStacksTheHeroAboveTheCardsAndCutsNothingOff() {
+        const gib = 1073741824
+        fake.listApps([
+            { id: 1, name: "Web Browser with a Rather Long Name", bytes: 2.4 * gib, processCount: 14 },
+            { id: 2, name: "Text Editor", bytes: 0.9 * gib, processCount: 1 },
+            { id: 3, name: "Mail", bytes: 0.4 * gib, processCount: 3 }])
+        const narrow = createTemporaryObject(narrowView, this)
+        waitForRendering(narrow)
+        const hero = findChild(narrow, "hero")
+        const heroBox = hero.mapToItem(narrow, 0, 0, hero.width, hero.height)
+        compare(heroBox.x, 0)
+        compare(heroBox.width, findChild(narrow, "cardScroller").availableWidth)
+        verify(hero.height >= hero.implicitHeight)
+        const names = ["breakdownCard", "historyCard", "appsCard", "savingsCard"]
+        for (const name of names) {
+            const card = findChild(narrow, name)
+            const box = card.mapToItem(narrow, 0, 0, card.width, card.height)
+            verify(box.y >= heroBox.y + heroBox.height, name + " below the hero")
+            verify(box.x >= 0 && box.x + box.width <= narrow.width, name + " inside the window")
+            compare(outsideHorizontally(card, card, 0, card.width, []), [], name)
+        }
+        compare(outsideHorizontally(hero, narrow, 0, narrow.width, []), [])
     }
 }

@@ -6,10 +6,15 @@ import Lumora.Shared as Shared
 
 // The main window's content: the hero panel beside a scrolling column of cards.
 // The window takes its minimum size from Layout.minimumWidth and Layout.minimumHeight.
+// A window narrower than that (a tiling window manager sets its size regardless)
+// shows the hero above the cards, all in one scrolling column, so that no card
+// is squeezed below the width its rows need.
 Item {
     id: dashboard
 
     required property AppModel model
+
+    readonly property bool stacked: width < Layout.minimumWidth
 
     implicitWidth: 860
     implicitHeight: 600
@@ -26,14 +31,15 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        HeroPanel {
-            objectName: "hero"
+        Item {
+            id: besideCards
+            visible: !dashboard.stacked
             Layout.preferredWidth: 300
             Layout.fillHeight: true
-            model: dashboard.model
         }
 
         Rectangle {
+            visible: !dashboard.stacked
             Layout.preferredWidth: 1
             Layout.fillHeight: true
             color: Shared.Palette.over(Shared.Palette.windowBackground, Shared.Palette.primary, 0.12)
@@ -45,15 +51,21 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
-            contentHeight: cards.implicitHeight + 2 * cards.padding
+            contentHeight: aboveCards.height + cards.implicitHeight + 2 * cards.padding
             // Always shown, so the cards below the fold are never a surprise.
             ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+
+            Item {
+                id: aboveCards
+                width: scroller.availableWidth
+                height: dashboard.stacked ? hero.implicitHeight : 0
+            }
 
             ColumnLayout {
                 id: cards
                 readonly property real padding: 20
                 x: padding
-                y: padding
+                y: aboveCards.height + padding
                 width: scroller.availableWidth - 2 * padding
                 spacing: 16
 
@@ -63,5 +75,13 @@ Item {
                 SavingsCard { objectName: "savingsCard"; Layout.fillWidth: true; model: dashboard.model }
             }
         }
+    }
+
+    HeroPanel {
+        id: hero
+        objectName: "hero"
+        parent: dashboard.stacked ? aboveCards : besideCards
+        anchors.fill: parent
+        model: dashboard.model
     }
 }
