@@ -24,6 +24,7 @@ int64_t MemoryCleaner::run(const System& system, const std::function<void(double
     const int64_t target = std::min(start.total / 2,
         static_cast<int64_t>(targetShare * static_cast<double>(reclaimable)));
     const double startTime = system.seconds();
+    const double deadline = startTime + timeLimitSeconds;
     const double denominator = static_cast<double>(std::max<int64_t>(target, 1));
 
     int64_t allocated = 0;
@@ -33,7 +34,7 @@ int64_t MemoryCleaner::run(const System& system, const std::function<void(double
             stop = "memory pressure at the start";
         } else if (allocated >= target) {
             stop = "target reached";
-        } else if (!system.allocateChunk()) {
+        } else if (!system.allocateChunk(deadline)) {
             stop = "a chunk could not be had";
         } else {
             allocated += chunkBytes;

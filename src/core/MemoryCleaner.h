@@ -19,8 +19,9 @@ struct MemoryCleaner {
     struct System {
         std::function<MemorySnapshot()> read;
         // Holds one more chunk of chunkBytes, every byte written with random data;
-        // false when it cannot be had.
-        std::function<bool()> allocateChunk;
+        // false when it cannot be had, or not by `deadline` (on the `seconds` clock):
+        // the time limit holds while a chunk is being had, too.
+        std::function<bool(double deadline)> allocateChunk;
         // Gives every held chunk back at once; returns when the memory is back.
         std::function<void()> releaseAll;
         std::function<double()> seconds;  // a steady clock, in seconds

@@ -40,6 +40,7 @@ struct FakeSystem {
     size_t clockReads = 0;
     std::vector<double> progress{};
     std::vector<double> sleeps{};
+    std::vector<double> deadlines{};
     std::vector<std::string> log{};
 
     MemoryCleaner::System system()
@@ -49,7 +50,8 @@ struct FakeSystem {
                 log.push_back("read");
                 return log.size() == 1 ? start : released ? end : during;
             },
-            .allocateChunk = [this] {
+            .allocateChunk = [this](double deadline) {
+                deadlines.push_back(deadline);
                 const bool ok = ++allocations != failingAllocation;
                 held += ok;
                 log.push_back(ok ? "allocate" : "allocate fails");
@@ -156,6 +158,15 @@ TEST(MemoryCleaner, NothingAllocatedReturnsAtOnceWithoutFinalReading)
     FakeSystem fake{.start = memory(256 * MiB, 0, 256 * MiB, 2), .during = roomy, .end = memory(256 * MiB, 0, 0)};
     EXPECT_EQ(fake.run(), 0);
     EXPECT_EQ(fake.log, (std::vector<std::string>{"read", "release 0", "progress"}));
+}
+
+// A chunk that takes long to have (its helper may be stopped) must not carry the
+// run past its time limit: every allocation is bounded by the run's deadline.
+TEST(MemoryCleaner, EveryChunkMustBeHadByTheTimeLimitCountedFromTheStart)
+{
+    FakeSystem fake{.start = roomy, .during = roomy, .end = roomy, .clock = {1000.0, 1007.5}};
+    fake.run();
+    EXPECT_EQ(fake.deadlines, (std::vector<double>{1020.0, 1020.0}));
 }
 
 // 16 GiB total, 6 + 2 + 1 GiB used, 4 GiB cached: a target of 6,388,763,852 bytes.
