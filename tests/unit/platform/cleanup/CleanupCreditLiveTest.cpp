@@ -11,13 +11,13 @@ namespace {
 
 constexpr int64_t MiB = int64_t{1} << 20;
 
-// A run on the live system's counters during which a program holding 1 GiB ends.
+// A run on the live system's counters during which a program holding 512 MiB ends.
 // The chunks are only counted, never held, so the kernel drops no cache for
 // them: whatever the run would claim comes from the program that ended, or
 // from the rest of the machine.
 TEST(CleanupCreditLive, TakesNoCreditForAProgramThatEndsDuringTheRun)
 {
-    const char* argv[] = {LUMORA_MEMORY_HOLDER, "1024", "0", "0", nullptr};
+    const char* argv[] = {LUMORA_MEMORY_HOLDER, "512", "0", "0", nullptr};
     HelperProcess program(argv);
     char ready = 0;
     ASSERT_TRUE(program.read(&ready, 1));
@@ -37,7 +37,7 @@ TEST(CleanupCreditLive, TakesNoCreditForAProgramThatEndsDuringTheRun)
     const int64_t freed = MemoryCleaner::run(system, [](double) {});
 
     ASSERT_GE(chunks, 1) << "the run did not start (memory pressure?)";
-    EXPECT_LT(freed, 256 * MiB);
+    EXPECT_LT(freed, 128 * MiB);
 }
 
 }  // namespace
