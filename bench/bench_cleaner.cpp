@@ -89,16 +89,14 @@ void BM_CleanUp2GiB(benchmark::State& state)
                 pushedOut = std::max(pushedOut, swappedOut(now) - swappedOut(start));
                 return now;
             },
-            .allocateChunk = [&] {
-                if (chunks == demandChunks || !worker.allocate())
+            .allocateChunk = [&](double deadline) {
+                if (chunks == demandChunks || !worker.allocate(deadline))
                     return false;
                 ++chunks;
                 return true;
             },
             .releaseAll = [&] { worker.release(); },
-            .seconds = [] {
-                return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-            },
+            .seconds = steadySeconds,
             .sleep = [](double seconds) {
                 std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
             },

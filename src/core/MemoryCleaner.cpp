@@ -18,12 +18,11 @@ int64_t swappedOut(const MemorySnapshot& snapshot)
 int64_t MemoryCleaner::run(const System& system, const std::function<void(double)>& progress)
 {
     const MemorySnapshot start = system.read();
-    const int64_t used0 = start.usedBytes();
-    const int64_t free0 = start.freeBytes();
-    const int64_t reclaimable = start.cached + free0;
+    const int64_t reclaimable = start.cached + start.freeBytes();
     const int64_t target = std::min(start.total / 2,
         static_cast<int64_t>(targetShare * static_cast<double>(reclaimable)));
     const double startTime = system.seconds();
+    const double deadline = startTime + timeLimitSeconds;
     const double denominator = static_cast<double>(std::max<int64_t>(target, 1));
 
     int64_t allocated = 0;
@@ -33,7 +32,7 @@ int64_t MemoryCleaner::run(const System& system, const std::function<void(double
             stop = "memory pressure at the start";
         } else if (allocated >= target) {
             stop = "target reached";
-        } else if (!system.allocateChunk()) {
+        } else if (!system.allocateChunk(deadline)) {
             stop = "a chunk could not be had";
         } else {
             allocated += chunkBytes;
@@ -58,8 +57,19 @@ int64_t MemoryCleaner::run(const System& system, const std::function<void(double
 
     system.sleep(settleSeconds);
     const MemorySnapshot end = system.read();
-    const int64_t gained = std::max({int64_t{0}, used0 - end.usedBytes(), end.freeBytes() - free0});
-    if (diagnosing(DiagnosticArea::cleanup))
-        diagnose(DiagnosticArea::cleanup, "gained " + mebibytes(gained));
+    const int64_t gained = credit(start, end, allocated);
+    if (diagnosing(DiagnosticArea::cleanup)) {
+        diagnose(DiagnosticArea::cleanup, "gained " + mebibytes(gained) + " (free memory rose by "
+            + mebibytes(end.freeBytes() - start.freeBytes()) + ", the cache fell by "
+            + mebibytes(start.cached - end.cached) + ", used memory fell by "
+            + mebibytes(start.usedBytes() - end.usedBytes()) + ")");
+    }
     return gained;
+}
+
+int64_t MemoryCleaner::credit(const MemorySnapshot& before, const MemorySnapshot& after, int64_t displaced)
+{
+    const int64_t freeGain = after.freeBytes() - before.freeBytes();
+    const int64_t cacheDrop = before.cached - after.cached;
+    return std::max(int64_t{0}, std::min({freeGain, cacheDrop, displaced}));
 }

@@ -40,6 +40,7 @@ struct FakeSystem {
     size_t clockReads = 0;
     std::vector<double> progress{};
     std::vector<double> sleeps{};
+    std::vector<double> deadlines{};
     std::vector<std::string> log{};
 
     MemoryCleaner::System system()
@@ -49,7 +50,8 @@ struct FakeSystem {
                 log.push_back("read");
                 return log.size() == 1 ? start : released ? end : during;
             },
-            .allocateChunk = [this] {
+            .allocateChunk = [this](double deadline) {
+                deadlines.push_back(deadline);
                 const bool ok = ++allocations != failingAllocation;
                 held += ok;
                 log.push_back(ok ? "allocate" : "allocate fails");
@@ -158,6 +160,15 @@ TEST(MemoryCleaner, NothingAllocatedReturnsAtOnceWithoutFinalReading)
     EXPECT_EQ(fake.log, (std::vector<std::string>{"read", "release 0", "progress"}));
 }
 
+// A chunk that takes long to have (its helper may be stopped) must not carry the
+// run past its time limit: every allocation is bounded by the run's deadline.
+TEST(MemoryCleaner, EveryChunkMustBeHadByTheTimeLimitCountedFromTheStart)
+{
+    FakeSystem fake{.start = roomy, .during = roomy, .end = roomy, .clock = {1000.0, 1007.5}};
+    fake.run();
+    EXPECT_EQ(fake.deadlines, (std::vector<double>{1020.0, 1020.0}));
+}
+
 // 16 GiB total, 6 + 2 + 1 GiB used, 4 GiB cached: a target of 6,388,763,852 bytes.
 TEST(MemoryCleaner, WorkedExampleHolds96ChunksAndNeverMoreThanTargetPlusOneChunk)
 {
@@ -185,26 +196,41 @@ struct ResultCase {
     const char* name;
     MemorySnapshot end;
     int64_t freed;
+    int chunks = 32;  // what the run held at its peak: 2 GiB unless said
 };
 
 // The run starts at 16 GiB total, 8 GiB used, 4 GiB cached: 4 GiB free.
 const MemorySnapshot before = memory(16 * GiB, 8 * GiB, 4 * GiB);
 
 const ResultCase resultCases[] = {
-    // Used fell 500 MiB, free rose 1 GiB: the larger gain counts.
-    {.name = "FreeRoseMoreThanUsedFell", .end = memory(16 * GiB, 8 * GiB - 500 * MiB, 3 * GiB + 500 * MiB), .freed = GiB},
-    // Used fell 1 GiB into cache: free unchanged.
-    {.name = "UsedFellIntoCache", .end = memory(16 * GiB, 7 * GiB, 5 * GiB), .freed = GiB},
+    {.name = "CacheThatBecameFree", .end = memory(16 * GiB, 8 * GiB, 3 * GiB), .freed = GiB},
+    // Another user's 2 GiB program ended during the run: what it gave back is not the run's doing.
+    {.name = "AProgramEndedDuringTheRun", .end = memory(16 * GiB, 6 * GiB, 4 * GiB), .freed = 0},
+    {.name = "AProgramEndedAndCacheBecameFree", .end = memory(16 * GiB, 6 * GiB, 3 * GiB + 512 * MiB),
+        .freed = 512 * MiB},
+    // The cache fell by 1 GiB, but a program took 768 MiB of what it left.
+    {.name = "AProgramGrewIntoTheFreedCache", .end = memory(16 * GiB, 8 * GiB + 768 * MiB, 3 * GiB),
+        .freed = 256 * MiB},
+    {.name = "NoMoreThanTheChunksHeld", .end = memory(16 * GiB, 8 * GiB, 2 * GiB), .freed = 512 * MiB, .chunks = 8},
+    // Program memory pushed out to swap has moved, not been freed.
+    {.name = "ProgramMemoryPushedToSwap", .end = memory(16 * GiB, 8 * GiB - 100 * MiB, 4 * GiB, 1, 100 * MiB),
+        .freed = 0},
+    {.name = "FreeRoseMoreThanUsedFell", .end = memory(16 * GiB, 8 * GiB - 500 * MiB, 3 * GiB + 500 * MiB),
+        .freed = GiB - 500 * MiB},
+    {.name = "UsedFellIntoCache", .end = memory(16 * GiB, 7 * GiB, 5 * GiB), .freed = 0},
     {.name = "UsedRoseFreeFell", .end = memory(16 * GiB, 9 * GiB, 4 * GiB), .freed = 0},
+    {.name = "CacheGrew", .end = memory(16 * GiB, 8 * GiB - 256 * MiB, 4 * GiB + 256 * MiB), .freed = 0},
     {.name = "Unchanged", .end = before, .freed = 0},
 };
 
 class MemoryCleanerResult : public testing::TestWithParam<ResultCase> {};
 
-TEST_P(MemoryCleanerResult, IsTheLargerGainAndNeverNegative)
+TEST_P(MemoryCleanerResult, IsTheCacheThatBecameFreeAndNoMoreThanTheChunksHeld)
 {
-    FakeSystem fake{.start = before, .during = memory(16 * GiB, 8 * GiB, 4 * GiB, 2), .end = GetParam().end};
-    EXPECT_EQ(fake.run(), GetParam().freed);
+    const ResultCase& c = GetParam();
+    FakeSystem fake{.start = before, .during = before, .end = c.end, .failingAllocation = c.chunks + 1};
+    EXPECT_EQ(fake.run(), c.freed);
+    EXPECT_EQ(fake.held, c.chunks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MemoryCleanerResult, testing::ValuesIn(resultCases),

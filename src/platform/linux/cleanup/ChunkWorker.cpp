@@ -1,6 +1,7 @@
 #include "platform/linux/cleanup/ChunkWorker.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -9,7 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <climits>
 #include <ctime>
 
 #include "platform/linux/cleanup/RandomFill.h"
@@ -60,6 +65,12 @@ bool mapFilledChunk(uint64_t seed)
     if (!setOomScoreAdj())
         _exit(0);  // without it the kernel might pick another victim: hold nothing
     for (uint64_t chunk = 0;; ++chunk) {
+        pollfd order{.fd = workerFd, .events = POLLIN, .revents = 0};
+        const int ready = poll(&order, 1, ChunkWorker::idleLimitMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready != 1)
+            _exit(0);  // silence: Lumora is stopped or stuck; give the memory back
         char message = 0;
         const ssize_t got = read(workerFd, &message, 1);
         if (got < 0 && errno == EINTR)
@@ -81,6 +92,11 @@ uint64_t randomSeed()
 }
 
 }  // namespace
+
+double steadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 bool chunkFits(std::optional<int64_t> headroom)
 {
@@ -119,20 +135,37 @@ bool ChunkWorker::start()
     return true;
 }
 
-bool ChunkWorker::allocate()
+bool ChunkWorker::allocate(double deadline)
 {
     if (!chunkFits(headroom_()))
         return false;
     if (pid_ == 0 && !start())
         return false;
     if (send(socket_, &request, 1, MSG_NOSIGNAL) != 1)
-        return false;  // the worker has died
+        return false;  // the worker has died, or was cut off
+    char reply = 0;
+    if (!awaitReply(reply, deadline)) {
+        // Its late reply must never answer a later request; release() ends it.
+        shutdown(socket_, SHUT_RDWR);
+        return false;
+    }
+    return reply == filled;
+}
+
+bool ChunkWorker::awaitReply(char& reply, double deadline) const
+{
     for (;;) {
-        char reply = 0;
-        const ssize_t got = recv(socket_, &reply, 1, 0);
+        const double leftMs = std::ceil((deadline - steadySeconds()) * 1000.0);
+        pollfd answer{.fd = socket_, .events = POLLIN, .revents = 0};
+        const int ready = poll(&answer, 1, static_cast<int>(std::clamp(leftMs, 0.0, double{INT_MAX})));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready != 1)
+            return false;
+        const ssize_t got = recv(socket_, &reply, 1, MSG_DONTWAIT);
         if (got < 0 && errno == EINTR)
             continue;
-        return got == 1 && reply == filled;
+        return got == 1;
     }
 }
 

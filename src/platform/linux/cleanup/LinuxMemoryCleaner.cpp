@@ -12,11 +12,9 @@ int64_t MemoryCleaner::run(const std::function<void(double)>& progress)
     ChunkWorker worker([cgroups = memoryCgroups("/proc/self")] { return cgroupHeadroom(cgroups); });
     const System system{
         .read = [] { return MemoryReader::read(); },
-        .allocateChunk = [&worker] { return worker.allocate(); },
+        .allocateChunk = [&worker](double deadline) { return worker.allocate(deadline); },
         .releaseAll = [&worker] { worker.release(); },
-        .seconds = [] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        },
+        .seconds = steadySeconds,
         .sleep = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); },
     };
     return run(system, progress);

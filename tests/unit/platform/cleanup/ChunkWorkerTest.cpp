@@ -3,6 +3,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/linux/cleanup/CgroupMemory.h"
 #include "platform/linux/cleanup/ChunkWorker.h"
 #include "platform/linux/cleanup/RandomFill.h"
+#include "support/HelperProcess.h"
 #include "core/MemoryCleaner.h"
 
 namespace {
@@ -68,8 +70,8 @@ struct ThreeChunkRun {
     {
         MemoryCleaner::System system{
             .read = [this] { return start; },
-            .allocateChunk = [this] {
-                const bool ok = worker.allocate();
+            .allocateChunk = [this](double) {
+                const bool ok = worker.allocate(steadySeconds() + 20);
                 workerPid = worker.pid();
                 afterAllocation(++allocations);
                 return ok;
@@ -124,8 +126,47 @@ TEST(ChunkWorker, RefusesAChunkThatWouldComeWithinTheReserveOfACgroupLimit)
 {
     const std::string root = LUMORA_PLATFORM_TESTS "/cleanup/fixtures/cgroup-v2";
     ChunkWorker worker([cgroups = memoryCgroups(root + "/proc/self", root)] { return cgroupHeadroom(cgroups); });
-    EXPECT_FALSE(worker.allocate());
+    EXPECT_FALSE(worker.allocate(steadySeconds() + 20));
     EXPECT_EQ(worker.pid(), 0);  // refused before any child was started
+}
+
+TEST(ChunkWorker, AStoppedWorkerIsCutOffAtTheDeadlineAndReapedOnRelease)
+{
+    ChunkWorker worker{unlimited};
+    ASSERT_TRUE(worker.allocate(steadySeconds() + 20));
+    const pid_t stopped = worker.pid();
+    ASSERT_EQ(kill(stopped, SIGSTOP), 0);
+
+    EXPECT_FALSE(worker.allocate(steadySeconds() + 0.2));
+    // Cut off: its late reply can never answer another request.
+    EXPECT_FALSE(worker.allocate(steadySeconds() + 20));
+    worker.release();
+
+    EXPECT_EQ(worker.pid(), 0);
+    EXPECT_TRUE(reaped(stopped));
+}
+
+// A stopped (or stuck) Lumora must not keep the chunks: the worker notices the
+// silence and gives its memory back on its own.
+TEST(ChunkWorker, GivesItsMemoryBackWithinTwoSecondsOfItsParentBeingStopped)
+{
+    const char* argv[] = {LUMORA_CHUNK_HOLDER, nullptr};
+    HelperProcess holder(argv);
+    pid_t worker = 0;
+    ASSERT_TRUE(holder.read(&worker, sizeof worker));
+    const int64_t heldBefore = statusBytes(worker, "VmRSS");
+
+    kill(holder.pid(), SIGSTOP);
+    const double stoppedAt = steadySeconds();
+    int64_t held = heldBefore;
+    while (held > 0 && steadySeconds() - stoppedAt < 2.0) {
+        usleep(20'000);
+        held = statusBytes(worker, "VmRSS");  // -1 once it has exited
+    }
+    holder.end();  // the worker, if still there, dies with it
+
+    EXPECT_GE(heldBefore, chunk);
+    EXPECT_LT(held, chunk / 4) << "still held two seconds after its parent stopped";
 }
 
 struct FitCase {
