@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Cached</source>
-        <translation>Zwischengespeichert</translation>
+        <translation>Im Cache</translation>
     </message>
     <message>
         <source>Kept for speed, given back when needed</source>
