@@ -219,5 +219,15 @@ TestCase {
         }
         compare(testCase.Window.activeFocusItem, showAll)
         verify(seen >= 6, "controls reached in the cards: " + seen)
+        // Shown all, the list grows above the link, which stays in view.
+        keyClick(Qt.Key_Return)
+        compare(showAll.text, "Show fewer")
+        tryVerify(() => {
+            const top = showAll.mapToItem(scroller, 0, 0).y
+            return top >= 0 && top + showAll.height <= scroller.height
+        }, 3000, "the link in view after the list grew")
+        wait(400)   // the list's growth is over
+        const top = showAll.mapToItem(scroller, 0, 0).y
+        verify(top >= 0 && top + showAll.height <= scroller.height, "the link at " + top)
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Lumora.Model
 import Lumora.Shared as Shared
 
@@ -17,20 +18,36 @@ Item {
     Layout.minimumHeight: 600
 
     // Whatever takes the keyboard focus scrolls into view, and stays there while
-    // the cards grow or shrink around it (a list expanding above a link).
+    // the cards grow or shrink around it.
     Connections {
         target: dashboard.Window.window
         function onActiveFocusItemChanged() {
             scroller.reveal(dashboard.Window.activeFocusItem)
         }
     }
+    // The control the keyboard is on: the cards' layout moves it, row by row, as a
+    // list above it expands.
+    readonly property T.Control keyboardControl: {
+        const control = Window.activeFocusItem as T.Control
+        return control && control.visualFocus ? control : null
+    }
     Connections {
-        target: cards
-        function onImplicitHeightChanged() {
-            const control = dashboard.Window.activeFocusItem as Control
-            if (control && control.visualFocus)
-                scroller.reveal(control)
+        target: dashboard.keyboardControl
+        function onYChanged() {
+            revealLater.restart()
         }
+    }
+    Connections {
+        target: scroller
+        function onContentHeightChanged() {
+            revealLater.restart()
+        }
+    }
+    // Once the layout is done: the cards' height settles after their children move.
+    Timer {
+        id: revealLater
+        interval: 0
+        onTriggered: if (dashboard.keyboardControl) scroller.reveal(dashboard.keyboardControl)
     }
 
     // The window background, behind the card column and the divider.
