@@ -5,7 +5,8 @@ set -euo pipefail
 
 build_pkgs=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-qpa-plugins
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-declarative-private-dev qt6-qpa-plugins
+  qt6-tools-dev qt6-l10n-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-window
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
@@ -30,7 +31,9 @@ wayland_pkgs=(sway xwayland grim kwin-wayland libkf5service-bin)
 # desktop-file-utils, appstream and lintian check the desktop entry, the metainfo and the package;
 # fonts-cantarell is a desktop font whose digits differ in width, for the figures' layout.
 test_pkgs=(python3-dbus python3-gi dbus-daemon libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev
-  bubblewrap desktop-file-utils appstream lintian fonts-cantarell)
+  bubblewrap desktop-file-utils appstream lintian fonts-cantarell locales)
+# The languages Lumora ships catalogues for, which the tests run it in.
+test_locales=(de_DE.UTF-8 es_ES.UTF-8)
 # What `make bench` uses to drive Lumora and the general system monitors it is
 # measured beside (GNOME System Monitor, htop, procps' top; never needed to run
 # Lumora), and perf for profiling.
@@ -44,15 +47,31 @@ case "${1:-all}" in
   *) echo "usage: $0 [build|test|bench|all]" >&2; exit 2 ;;
 esac
 
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+
+# Compiles the test languages' locales that the system lacks (needs the locales package).
+add_locales() {
+  [[ ${1:-all} == build ]] && return 0
+  local have
+  have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')
+  for name in "${test_locales[@]}"; do
+    local normal
+    normal=$(tr '[:upper:]' '[:lower:]' <<<"$name" | sed 's/utf-8/utf8/')
+    grep -qx "$normal" <<<"$have" || "${sudo[@]}" localedef -i "${name%%.*}" -f UTF-8 "$name"
+  done
+}
+
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   [[ $status == "install ok installed" ]] || missing+=("$pkg")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+if [[ ${#missing[@]} -eq 0 ]]; then
+  add_locales "${1:-all}"
+  exit 0
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+add_locales "${1:-all}"

@@ -23,6 +23,7 @@
 #include "SingleInstance.h"
 #include "TrayIcon.h"
 #include "TrayMenu.h"
+#include "Translations.h"
 #include "WindowingPlatform.h"
 #include "platform/linux/desktop-services/AutostartEntry.h"
 #include "model/Logging.h"
@@ -85,6 +86,7 @@ LumoraApp::LumoraApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Lumora"));
     setOrganizationName(QStringLiteral("Lumora"));
+    installTranslations(*this);
     // Names the desktop entry; on Wayland it is also the windows' app_id.
     setDesktopFileName(QString::fromLatin1(lumora::appId));
     setWindowIcon(QIcon::fromTheme(QLatin1String(lumora::appId), QIcon(QStringLiteral(":/data/icon.svg"))));

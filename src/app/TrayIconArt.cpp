@@ -43,32 +43,47 @@ void drawGlyph(QPainter& p, const QRectF& box, const TrayIconArt& art)
     p.drawText(box, Qt::AlignCenter, art.glyph);
 }
 
-// The number on the box's bottom edge, at most the box's height tall and as large
-// as fits the width, the percent sign smaller beside it: "100%" fits as "7%" does.
+// A percent sign drawn in `box` (its height the digits' height): two dots and a
+// stroke from corner to corner. At tray sizes the font's own sign shrinks to a
+// grey smudge; drawn, its parts stay whole pixels apart.
+void drawPercentSign(QPainter& p, const QRectF& box, const QColor& color)
+{
+    const qreal dot = qMax<qreal>(2.0, box.width() * 0.4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(box.left(), box.top(), dot, dot));
+    p.drawEllipse(QRectF(box.right() - dot, box.bottom() - dot, dot, dot));
+    p.setPen(QPen(color, qMax<qreal>(1.0, box.height() * 0.11), Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(box.bottomLeft(), box.topRight());
+}
+
+// The number on the box's bottom edge, its digits as tall as fits the box's height
+// and, with the percent sign beside them, its width: "100%" fits as "7%" does.
 void drawPercent(QPainter& p, const QRectF& box, qint64 percent)
 {
     const QString number = QString::number(percent);
-    const QString sign = QStringLiteral("%");
-    QFont numberFont;
-    numberFont.setBold(true);
-    QFont signFont = numberFont;
-    qreal size = box.height();
+    QFont font;
+    font.setBold(true);
     qreal numberWidth = 0;
+    qreal digitHeight = 0;
     qreal signWidth = 0;
-    for (; size >= 4; size -= 0.5) {
-        numberFont.setPixelSize(qRound(size));
-        signFont.setPixelSize(qRound(size * 0.8));
-        numberWidth = QFontMetricsF(numberFont).horizontalAdvance(number);
-        signWidth = QFontMetricsF(signFont).horizontalAdvance(sign);
-        if (numberWidth + signWidth <= box.width())
+    qreal gap = 0;
+    for (qreal size = box.height() * 1.4; size >= 4; size -= 0.5) {
+        font.setPixelSize(qRound(size));
+        const QFontMetricsF metrics(font);
+        numberWidth = metrics.horizontalAdvance(number);
+        digitHeight = metrics.tightBoundingRect(number).height();
+        signWidth = digitHeight * 0.75;
+        gap = qMax<qreal>(1.0, digitHeight * 0.1);
+        if (numberWidth + gap + signWidth <= box.width() && digitHeight <= box.height())
             break;
     }
-    const qreal left = box.center().x() - (numberWidth + signWidth) / 2;
+    const qreal left = qRound(box.center().x() - (numberWidth + gap + signWidth) / 2);
+    const qreal baseline = qRound(box.bottom());
     p.setPen(text);
-    p.setFont(numberFont);
-    p.drawText(QPointF(left, box.bottom()), number);
-    p.setFont(signFont);
-    p.drawText(QPointF(left + numberWidth, box.bottom()), sign);
+    p.setFont(font);
+    p.drawText(QPointF(left, baseline), number);
+    drawPercentSign(p, QRectF(left + numberWidth + gap, baseline - digitHeight, signWidth, digitHeight), text);
 }
 
 void paintArt(QPainter& p, const QRect& rect, const TrayIconArt& art)
@@ -82,8 +97,14 @@ void paintArt(QPainter& p, const QRect& rect, const TrayIconArt& art)
     p.setPen(Qt::NoPen);
     p.setBrush(tile);
     p.drawRoundedRect(square, 4 * u, 4 * u);
-    drawGlyph(p, QRectF(square.left(), square.top(), side, 12 * u), art);
-    drawPercent(p, QRectF(square.left() + u, square.top() + 10 * u, side - 2 * u, 10 * u), art.percent);
+    // The figure takes the larger part: it is what the user reads. Below 20 pixels
+    // it takes the whole tile, as the chip beside it would leave it a smudge.
+    if (side < 20) {
+        drawPercent(p, square.adjusted(u, 5 * u, -u, -5 * u), art.percent);
+    } else {
+        drawGlyph(p, QRectF(square.left(), square.top(), side, 9 * u), art);
+        drawPercent(p, QRectF(square.left() + u, square.top() + 9.5 * u, side - 2 * u, 10.5 * u), art.percent);
+    }
     p.restore();
 }
 

@@ -12,6 +12,9 @@ Window {
     required property PanelRequests requests
 
     flags: Qt.Tool | Qt.FramelessWindowHint
+    // Never shown on a frameless window, but it names the panel to assistive technology.
+    //: Name of the small window that drops from the tray icon
+    title: qsTr("Lumora panel")
     width: view.implicitWidth
     height: view.implicitHeight
     color: Shared.Palette.windowBackground

@@ -40,6 +40,8 @@ README_SHOTS = os.path.join(ARTIFACTS, "readme")
 WINDOW_CLIENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "window_client.py")
 DOUBLE_CLICK_S = 0.6  # longer than Qt's double-click interval
 SETTLE_S = 1.5
+# The tray panel's accessible name (its window title).
+PANEL_NAME = "Lumora panel"
 
 
 def atspi():
@@ -498,6 +500,11 @@ class Desktop(VirtualDesktop):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)],
                        env=dict(os.environ, **self.env()), check=True, timeout=DEADLINE_S)
 
+    def move_pointer(self, x, y):
+        """Moves the pointer to (x, y), as a user hovering there would."""
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], env=dict(os.environ, **self.env()),
+                       check=True, timeout=DEADLINE_S)
+
     # AT-SPI -----------------------------------------------------------------
 
     def accessible_app(self, pid):
@@ -521,13 +528,13 @@ class Desktop(VirtualDesktop):
         return None
 
     def panel_button(self, pid, name):
-        """The showing push button `name` in the tray panel, the untitled window."""
+        """The showing push button `name` in the tray panel."""
         return self.panel_accessible(pid, name, "push button")
 
     def panel_accessible(self, pid, name, role):
-        """The showing accessible `name` of `role` in the tray panel, the untitled window."""
+        """The showing accessible `name` of `role` in the tray panel."""
         for window in self.accessible_windows(pid):
-            if window.name == "" and showing(window):
+            if window.name == PANEL_NAME and showing(window):
                 found = self.showing_in(window, name, role)
                 if found is not None:
                     return found

@@ -52,7 +52,7 @@ class AppRows(harness.DesktopTest):
         with self.scene() as desktop:
             lumora, notes = self.start(desktop)
             desktop.press(wait_until('the range "1 hour"', lambda: desktop.main_window_accessible(
-                lumora.pid, "1 hour", "push button")))
+                lumora.pid, "1 hour", "radio button")))
             desktop.window_shot(desktop.main_window(lumora.pid), os.path.join(harness.README_SHOTS, "dashboard.png"))
 
             desktop.press(wait_until('the button "Quit Notes"', lambda: desktop.main_window_accessible(

@@ -12,6 +12,12 @@ from harness import wait_until
 
 FAKE_PORTAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fake_portal.py")
 DARK, LIGHT = 1, 2
+APP_ENTRY = """[Desktop Entry]
+Type=Application
+Name={name}
+Exec=scheme-app
+Icon=/usr/share/icons/Adwaita/48x48/legacy/accessories-text-editor.png
+"""
 
 
 class ColorScheme(harness.DesktopTest):
@@ -32,6 +38,56 @@ class ColorScheme(harness.DesktopTest):
 
             os.kill(portal.pid, signal.SIGUSR1)
             wait_until("Lumora to turn light", lambda: self.brightness(desktop, window, "light") > 0.75)
+            self.assertEqual(lumora.output(), "")
+
+    def area_brightness(self, desktop, accessible, label):
+        """Mean lightness of the screen where AT-SPI says `accessible` is."""
+        box = accessible.get_extents(harness.atspi().DESKTOP_COORDS)
+        path = desktop.screenshot(label)
+        mean = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (box.width, box.height, box.x, box.y),
+                               "-colorspace", "Gray", "-format", "%[fx:mean]", "info:"],
+                              capture_output=True, text=True, check=True, timeout=harness.DEADLINE_S).stdout
+        return float(mean)
+
+    def test_a_menu_and_a_tooltip_opened_before_a_switch_follow_it(self):
+        with self.scene() as desktop:
+            portal = desktop.spawn(["/usr/bin/python3", FAKE_PORTAL, str(LIGHT), str(DARK)], "portal")
+            wait_until("the portal", lambda: "ready" in harness.read_text(desktop.log("portal")))
+            home = desktop.home()
+            name = "Scheme %d" % os.getpid()
+            app = desktop.window_client(home.add_application("scheme-app.desktop", APP_ENTRY.format(name=name)),
+                                        name, 60, 0)
+            wait_until("the window " + name, lambda: desktop.windows_of(app.pid))
+            lumora = desktop.launch(home)
+            window = wait_until("the main window", lambda: desktop.main_window(lumora.pid))
+            find = lambda text, role: desktop.main_window_accessible(lumora.pid, text, role)
+            row = wait_until('the row "%s"' % name, lambda: find(name, "list item"))
+            quit_button = find("Quit " + name, "push button")
+            help_text = quit_button.get_description()
+
+            # Both popups open once in light, and close again.
+            desktop.click_accessible(row, button=3)
+            item = wait_until("the row's menu", lambda: find("Show " + name, "menu item"))
+            self.assertGreater(self.area_brightness(desktop, item, "menu-light"), 0.7)
+            desktop.key("Escape")
+            wait_until("the menu to close", lambda: not find("Show " + name, "menu item"))
+            box = quit_button.get_extents(harness.atspi().DESKTOP_COORDS)
+            desktop.move_pointer(box.x + box.width // 2, box.y + box.height // 2)
+            tip = wait_until("the tooltip", lambda: find(help_text, "tool tip"))
+            self.assertGreater(self.area_brightness(desktop, tip, "tooltip-light"), 0.7)
+            desktop.move_pointer(box.x - 200, box.y)
+            wait_until("the tooltip to go", lambda: not find(help_text, "tool tip"))
+
+            os.kill(portal.pid, signal.SIGUSR1)
+            wait_until("Lumora to turn dark", lambda: self.brightness(desktop, window, "dark") < 0.35)
+
+            desktop.click_accessible(row, button=3)
+            item = wait_until("the row's menu", lambda: find("Show " + name, "menu item"))
+            self.assertLess(self.area_brightness(desktop, item, "menu-dark"), 0.35)
+            desktop.key("Escape")
+            desktop.move_pointer(box.x + box.width // 2, box.y + box.height // 2)
+            tip = wait_until("the tooltip", lambda: find(help_text, "tool tip"))
+            self.assertLess(self.area_brightness(desktop, tip, "tooltip-dark"), 0.35)
             self.assertEqual(lumora.output(), "")
 
     def test_a_portal_slow_to_answer_still_sets_the_scheme(self):

@@ -1,6 +1,9 @@
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
+
+#include "app/Translations.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_SharedPlugin)
@@ -10,6 +13,13 @@ Q_IMPORT_QML_PLUGIN(Lumora_TrayPanelPlugin)
 class Setup : public QObject {
     Q_OBJECT
 public slots:
+    // The views in English, as their texts are checked, whatever the machine's language.
+    void applicationAvailable()
+    {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QLocale::setDefault(english);
+        installTranslations(*QCoreApplication::instance(), english);
+    }
     void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
 };
 

@@ -164,10 +164,10 @@ TestCase {
         verify(label.truncated)
         verify(label.mapToItem(panel, label.width, 0).x <= panel.width - 16)
         compare(line.Accessible.name, whole)
-        compare(line.ToolTip.text, whole)
+        compare(line.toolTip.text, whole)
         waitForRendering(panel)
         mouseMove(line, 20, line.height / 2)
-        tryCompare(line.ToolTip, "visible", true)
+        tryCompare(line.toolTip, "visible", true)
         mouseMove(testCase, 1, 1)
     }
 

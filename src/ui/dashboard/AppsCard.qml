@@ -54,7 +54,7 @@ Shared.Card {
     Shared.LinkButton {
         objectName: "showAllButton"
         visible: card.count > card.collapsedCount
-        text: card.showAll ? qsTr("Show fewer") : qsTr("Show all %1 apps").arg(card.count)
+        text: card.showAll ? qsTr("Show fewer") : qsTr("Show all %n apps", "", card.count)
         Layout.topMargin: 14
         onClicked: card.showAll = !card.showAll
     }

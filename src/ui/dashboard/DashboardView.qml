@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Lumora.Model
 import Lumora.Shared as Shared
 
@@ -20,6 +21,39 @@ Item {
     implicitHeight: 600
     Layout.minimumWidth: 860
     Layout.minimumHeight: 600
+
+    // Whatever takes the keyboard focus scrolls into view, and stays there while
+    // the cards grow or shrink around it.
+    Connections {
+        target: dashboard.Window.window
+        function onActiveFocusItemChanged() {
+            scroller.reveal(dashboard.Window.activeFocusItem)
+        }
+    }
+    // The control the keyboard is on: the cards' layout moves it, row by row, as a
+    // list above it expands.
+    readonly property T.Control keyboardControl: {
+        const control = Window.activeFocusItem as T.Control
+        return control && control.visualFocus ? control : null
+    }
+    Connections {
+        target: dashboard.keyboardControl
+        function onYChanged() {
+            revealLater.restart()
+        }
+    }
+    Connections {
+        target: scroller
+        function onContentHeightChanged() {
+            revealLater.restart()
+        }
+    }
+    // Once the layout is done: the cards' height settles after their children move.
+    Timer {
+        id: revealLater
+        interval: 0
+        onTriggered: if (dashboard.keyboardControl) scroller.reveal(dashboard.keyboardControl)
+    }
 
     // The window background, behind the card column and the divider.
     Rectangle {
@@ -54,6 +88,35 @@ Item {
             contentHeight: aboveCards.height + cards.implicitHeight + 2 * cards.padding
             // Always shown, so the cards below the fold are never a surprise.
             ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+            // The label colour over the background, so the handle stands out as well on
+            // a dark window as on a light one (the style's own grey nearly vanishes on dark).
+            ScrollBar.vertical.contentItem: Rectangle {
+                objectName: "scrollHandle"
+                implicitWidth: 7
+                implicitHeight: 7
+                radius: width / 2
+                color: Shared.Palette.over(Shared.Palette.windowBackground, Shared.Palette.primary,
+                                           scroller.ScrollBar.vertical.pressed ? 0.5 : 0.35)
+            }
+
+            // Scrolls the least that shows `item` whole, with a margin, when it lies in the cards.
+            function reveal(item) {
+                let inside = item
+                while (inside && inside !== cards)
+                    inside = inside.parent
+                if (!inside)
+                    return
+                const margin = 12
+                const box = item.mapToItem(cards, 0, 0, item.width, item.height)
+                const flick = contentItem as Flickable
+                const top = cards.y + box.y - margin
+                const bottom = cards.y + box.y + box.height + margin
+                const maxY = Math.max(0, flick.contentHeight - flick.height)
+                if (top < flick.contentY)
+                    flick.contentY = Math.max(0, top)
+                else if (bottom > flick.contentY + flick.height)
+                    flick.contentY = Math.min(maxY, Math.max(0, bottom - flick.height))
+            }
 
             Item {
                 id: aboveCards

@@ -29,6 +29,33 @@ Shared.Card {
         }
     }
 
+    // The chart in words, for assistive technology: the latest, lowest and highest
+    // use, and when the highest was.
+    function summary(samples) {
+        if (samples.length < 2)
+            return ""
+        let lowest = samples[0]
+        let highest = samples[0]
+        for (const sample of samples) {
+            if (sample.usedPct < lowest.usedPct)
+                lowest = sample
+            if (sample.usedPct > highest.usedPct)
+                highest = sample
+        }
+        const text = range === HistoryRange.day
+            //: Spoken summary of the chart; %1 to %3 are percentages, %4 a time of day
+            ? qsTr("Memory used over the last 24 hours: now %1%, lowest %2%, highest %3% at %4")
+            : range === HistoryRange.hour
+            //: Spoken summary of the chart; %1 to %3 are percentages, %4 a time of day
+            ? qsTr("Memory used over the last hour: now %1%, lowest %2%, highest %3% at %4")
+            //: Spoken summary of the chart; %1 to %3 are percentages, %4 a time of day
+            : qsTr("Memory used over the last 5 minutes: now %1%, lowest %2%, highest %3% at %4")
+        return text.arg(Math.round(samples[samples.length - 1].usedPct))
+                   .arg(Math.round(lowest.usedPct))
+                   .arg(Math.round(highest.usedPct))
+                   .arg(chart.timeLabel({ date: highest.date, withSeconds: range === HistoryRange.live }))
+    }
+
     title: qsTr("Memory over time")
 
     // The parts stand one under another, 14 apart like the card's header and body.
@@ -39,6 +66,8 @@ Shared.Card {
         SegmentedPicker {
             id: picker
             Layout.preferredWidth: 240
+            //: Accessible name of the choice between 5 minutes, 1 hour and 24 hours of history
+            Accessible.name: qsTr("Range")
             options: HistoryRange.allCases
             current: card.range
             labels: options.map(range => HistoryRange.label(range))
@@ -57,6 +86,9 @@ Shared.Card {
                 visible: samples.length >= 2
                 samples: card.chartData()
                 color: Shared.Palette.healthColor(card.model.snap.health)
+                Accessible.role: Accessible.Chart
+                Accessible.name: card.title
+                Accessible.description: card.summary(samples)
             }
 
             Text {

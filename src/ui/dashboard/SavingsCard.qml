@@ -23,6 +23,15 @@ Shared.Card {
         return Array.from(model.cleanups).slice(-chartLimit).map((cleanup, offset) => ({ offset: offset, cleanup: cleanup }))
     }
 
+    // The chart in words, for assistive technology.
+    function summary() {
+        const freed = entries.map(entry => entry.cleanup.freed)
+        //: Spoken summary of the bar chart of the last clean-ups; %1 and %2 are amounts such as "16 GB"
+        return qsTr("Last %n cleanup(s): %1 freed in all, best %2", "", freed.length)
+            .arg(Shared.Format.formatBytes(freed.reduce((sum, bytes) => sum + bytes, 0)))
+            .arg(Shared.Format.formatBytes(Math.max(0, ...freed)))
+    }
+
     title: qsTr("Your savings")
 
     // The parts stand one under another, 14 apart like the card's header and body.
@@ -47,6 +56,7 @@ Shared.Card {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 value: String(card.model.cleanups.length)
+                //: Caption under the number of clean-ups run so far
                 label: qsTr("Cleanups")
                 symbol: "sparkles"
                 color: Shared.Palette.apps
@@ -78,14 +88,16 @@ Shared.Card {
             Layout.preferredHeight: 110
             visible: card.entries.length > 0
             amounts: card.entries.map(entry => entry.cleanup.freed)
+            Accessible.role: Accessible.Chart
+            Accessible.name: caption.text
+            Accessible.description: card.summary()
         }
 
         Text {
             id: caption
             Layout.fillWidth: true
             visible: chart.visible
-            text: card.entries.length === 1 ? qsTr("Memory freed by your last %1 cleanup").arg(1)
-                                             : qsTr("Memory freed by your last %1 cleanups").arg(card.entries.length)
+            text: qsTr("Memory freed by your last %n cleanup(s)", "", card.entries.length)
             color: Shared.Palette.tertiary
             font.pixelSize: 11
             Accessible.name: text

@@ -51,7 +51,9 @@ Item {
             ticks: chart.ticksUpTo(chart.scaleMaximum, chart.tickStep)
             minimum: 0
             maximum: chart.scaleMaximum
-            labels: ticks.map(value => qsTr("%1 GB").arg(Number.isFinite(value) ? value.toFixed(1) : "0.0"))
+            //: A value on the chart's gigabyte scale, e.g. "1.5 GB"
+            labels: ticks.map(value => qsTr("%1 GB").arg(Number(Number.isFinite(value) ? value : 0)
+                                                            .toLocaleString(Qt.locale(), "f", 1)))
         }
 
         Repeater {

@@ -6,9 +6,10 @@ import Lumora.Shared as Shared
 
 // One running application: icon, name, memory as text and as a bar scaled against
 // the heaviest application, and a Quit button that brightens while the pointer is
-// anywhere over the row. Right click offers Show, Quit and Force Quit. Lumora's own
-// row offers neither a Quit button nor a menu.
-Item {
+// anywhere over the row. Right click, the Menu key or Shift+F10 (on the row's Quit
+// button) offer Show, Quit and Force Quit, as does the row's accessible ShowMenu
+// action. Lumora's own row offers neither a Quit button nor a menu.
+Shared.ContextMenuOwner {
     id: row
 
     required property appEntry usage
@@ -26,6 +27,24 @@ Item {
                                        .replace(/%([12])/g, (marker, n) => n === "1" ? usage.name : size)
     // The context menu; null for Lumora's own row, which has none.
     readonly property Menu contextMenu: isSelf ? null : menu
+    // What takes the keyboard focus for the row; null for the own row, which has none.
+    readonly property Item focusTarget: isSelf ? null : quitButton
+
+    // At the pointer, or under the Quit button when asked from the keyboard.
+    function openMenu(fromKeyboard) {
+        if (!contextMenu)
+            return
+        focusBeforeMenu = Window.activeFocusItem
+        focusReasonBeforeMenu = focusBeforeMenu?.focusReason ?? Qt.OtherFocusReason
+        if (fromKeyboard)
+            contextMenu.popup(quitButton, 0, quitButton.height)
+        else
+            contextMenu.popup()
+    }
+    // Where the focus goes back to once the menu closes: a popup hands it to the
+    // window, not to the control it came from.
+    property Item focusBeforeMenu: null
+    property int focusReasonBeforeMenu: Qt.OtherFocusReason
 
     implicitWidth: content.implicitWidth
     implicitHeight: content.implicitHeight + 8
@@ -34,12 +53,23 @@ Item {
     Accessible.name: usage.name
     Accessible.description: size
 
+    hasMenu: !isSelf
+    onMenuRequested: openMenu(true)
+    // Keys the focused Quit button leaves unhandled come up to the row.
+    Keys.onPressed: event => {
+        const menuKey = event.key === Qt.Key_Menu
+                        || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))
+        event.accepted = menuKey && !!contextMenu
+        if (event.accepted)
+            openMenu(true)
+    }
+
     // Handlers on the row itself, so the bands above and below the content, the gaps
     // between children and the children themselves all count as the row.
     HoverHandler { id: hover }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: if (row.contextMenu) row.contextMenu.popup()
+        onTapped: row.openMenu(false)
     }
 
     RowLayout {
@@ -108,7 +138,8 @@ Item {
             text: row.quitting ? qsTr("Quitting…") : qsTr("Quit")
             // Lumora's own button keeps its place but is neither seen nor pressable.
             enabled: !row.isSelf && !row.quitting
-            opacity: row.isSelf ? 0 : row.hovering ? 1 : 0.55
+            // Brightened by the pointer over the row, or by the keyboard's focus.
+            opacity: row.isSelf ? 0 : row.hovering || visualFocus ? 1 : 0.55
             font.pixelSize: 11
             // A small bordered button drawn in the label colours, so it reads the same
             // in light and dark themes whatever the controls style.
@@ -131,8 +162,9 @@ Item {
                 color: Shared.Palette.withAlpha(Shared.Palette.primary,
                                                 quitButton.down ? 0.16 : quitButton.hovered ? 0.11 : 0.07)
                 border.width: 1
-                border.color: quitButton.visualFocus ? Shared.Palette.apps
-                                                     : Shared.Palette.withAlpha(Shared.Palette.primary, 0.18)
+                border.color: Shared.Palette.withAlpha(Shared.Palette.primary, 0.18)
+
+                Shared.FocusMark { control: quitButton; radius: parent.radius + 3 }
             }
             // Named with its application, so that it is not mistaken for any other
             // "Quit" on screen (other rows, the panel's own "Quit"); the own row's
@@ -143,29 +175,28 @@ Item {
             // Qt 6.4's controls leave an assistive technology's press unanswered.
             Accessible.onPressAction: if (enabled) clicked()
             onClicked: row.model.quit(row.usage.id)
+            Keys.onReturnPressed: if (enabled) clicked()
+            Keys.onEnterPressed: if (enabled) clicked()
 
             // Its own tooltip rather than the shared attached one, whose text would
             // render markup inside an application's name.
-            ToolTip {
-                id: quitTip
+            Shared.SchemeToolTip {
                 objectName: "quitTip"
                 text: row.quitHelp
                 visible: quitButton.hovered
                 delay: 600
-                contentItem: Text {
-                    text: quitTip.text
-                    textFormat: Text.PlainText
-                    font: quitTip.font
-                    wrapMode: Text.Wrap
-                    color: quitTip.palette.toolTipText
-                }
             }
         }
     }
 
     // Lumora's own row has a menu it never shows.
-    Menu {
+    Shared.SchemeMenu {
         id: menu
+        onClosed: {
+            if (row.focusBeforeMenu && row.focusBeforeMenu.visible && row.focusBeforeMenu.enabled)
+                row.focusBeforeMenu.forceActiveFocus(row.focusReasonBeforeMenu)
+            row.focusBeforeMenu = null
+        }
         LiteralMenuItem {
             label: qsTr("Show %1").arg(row.usage.name)
             onTriggered: row.model.show(row.usage.id)

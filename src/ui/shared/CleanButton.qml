@@ -41,6 +41,8 @@ AbstractButton {
     // Qt 6.4's controls leave an assistive technology's press unanswered.
     Accessible.onPressAction: if (enabled) clicked()
     onClicked: model.clean()
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
 
     background: Item {
         SoftShadow {
@@ -73,14 +75,9 @@ AbstractButton {
             color: button.pressed ? Qt.rgba(0, 0, 0, 0.12) : Qt.rgba(1, 1, 1, 0.08)
             visible: button.enabled && (button.pressed || button.hovered)
         }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
+        Shared.FocusMark {
+            control: button
             radius: height / 2
-            color: "transparent"
-            border.width: 2
-            border.color: Shared.Palette.withAlpha(Shared.Palette.apps, 0.6)
-            visible: button.visualFocus
         }
     }
 

@@ -1,32 +1,33 @@
 #include "ui/shared/Format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
-// printf's "%.Nf" rounding, but always with a '.' whatever the process locale.
-QString fixed(double value, int decimals, const char* unit)
+// printf's "%.Nf" rounding in the locale's digits and decimal mark, with no group
+// separators ("1024 MB", not "1,024 MB").
+QString fixed(double value, int decimals, const QLocale& locale)
 {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, decimals).ptr;
-    QString text = QString::fromLatin1(buffer, end - buffer);
-    if (text == QLatin1String("-0"))   // a tiny negative amount is shown as nothing, not "-0"
-        text = QStringLiteral("0");
-    return text + QLatin1Char(' ') + QLatin1String(unit);
+    QLocale plain = locale;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    if (std::abs(value) * std::pow(10.0, decimals) <= 0.5)   // a tiny negative amount is nothing, not "-0"
+        value = 0;
+    return plain.toString(value, 'f', decimals);
 }
 } // namespace
 
-QString formatBytes(qint64 bytes)
+QString formatBytes(qint64 bytes, const QLocale& locale)
 {
     const double gib = static_cast<double>(bytes) / 1073741824.0;
     if (gib >= 1) {
-        if (gib >= 10 || gib == std::round(gib))
-            return fixed(gib, 0, "GB");
-        return fixed(gib, 1, "GB");
+        const int decimals = gib >= 10 || gib == std::round(gib) ? 0 : 1;
+        //: An amount of memory in gigabytes (2^30 bytes), e.g. "2.5 GB"
+        return QCoreApplication::translate("Format", "%1 GB").arg(fixed(gib, decimals, locale));
     }
-    return fixed(static_cast<double>(bytes) / 1048576.0, 0, "MB");
+    //: An amount of memory in megabytes (2^20 bytes), e.g. "512 MB"
+    return QCoreApplication::translate("Format", "%1 MB").arg(fixed(static_cast<double>(bytes) / 1048576.0, 0, locale));
 }
 
 QString Format::formatBytes(double bytes) const

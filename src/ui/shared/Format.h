@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// Byte counts as the interface shows them: GB = 2^30 and MB = 2^20 bytes.
-QString formatBytes(qint64 bytes);
+// Byte counts as the interface shows them: GB = 2^30 and MB = 2^20 bytes, the
+// figure written as `locale` writes numbers ("2.5 GB", "2,5 GB").
+QString formatBytes(qint64 bytes, const QLocale& locale = QLocale());
 
 // Exposes formatBytes to QML as Format.formatBytes(bytes).
 class Format : public QObject {

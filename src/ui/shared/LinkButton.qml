@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Lumora.Shared as Shared
 
 // A button drawn as a link: accent-coloured text, underlined under the pointer.
+// Space, Return and Enter press it.
 AbstractButton {
     id: link
 
@@ -20,7 +21,14 @@ AbstractButton {
         Accessible.ignored: true
     }
 
+    background: Item {
+        Shared.FocusMark { control: link; radius: 3 }
+    }
+
     HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
 
     Accessible.role: Accessible.Button
     Accessible.name: text

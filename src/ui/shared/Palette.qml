@@ -21,6 +21,9 @@ QtObject {
     readonly property color secondary: withAlpha(primary, 0.55)
     readonly property color tertiary: withAlpha(primary, 0.30)
 
+    // The keyboard focus mark: the accent, which stands out on light and dark backgrounds alike.
+    readonly property color focus: apps
+
     readonly property color windowBackground: sysPalette.window
     readonly property color controlBackground: sysPalette.base
 

@@ -31,9 +31,13 @@ Item {
     Accessible.name: text
 
     HoverHandler { id: hover }
-    ToolTip.visible: hover.hovered && current.truncated
-    ToolTip.text: text
-    ToolTip.delay: 500
+    readonly property ToolTip toolTip: tip
+    Shared.SchemeToolTip {
+        id: tip
+        text: line.text
+        visible: hover.hovered && line.current.truncated
+        delay: 500
+    }
 
     // The label on screen; the other slot holds the outgoing one while it fades.
     property Outcome current: first

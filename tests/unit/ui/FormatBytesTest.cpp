@@ -17,7 +17,7 @@ class FormatBytesTest : public testing::TestWithParam<Case> {};
 TEST_P(FormatBytesTest, FormatsInPowersOfTwo)
 {
     const Case c = GetParam();
-    EXPECT_EQ(formatBytes(static_cast<qint64>(c.bytes)).toStdString(), c.text) << c.bytes;
+    EXPECT_EQ(formatBytes(static_cast<qint64>(c.bytes), QLocale::c()).toStdString(), c.text) << c.bytes;
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, FormatBytesTest, testing::Values(
@@ -37,5 +37,27 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, FormatBytesTest, testing::Values(
     Case{0.4 * MiB, "0 MB"},
     Case{-5 * MiB, "-5 MB"},
     Case{-1, "0 MB"}));                // no "-0 MB"
+
+// The figure is written as the user's language writes numbers, never with group separators.
+struct LocaleCase {
+    QLocale::Language language;
+    double bytes;
+    const char* text;
+};
+
+class FormatBytesLocaleTest : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(FormatBytesLocaleTest, WritesTheLocalesNumbers)
+{
+    const LocaleCase c = GetParam();
+    EXPECT_EQ(formatBytes(static_cast<qint64>(c.bytes), QLocale(c.language)).toStdString(), c.text) << c.bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FormatBytesLocaleTest, testing::Values(
+    LocaleCase{QLocale::German, 2.04 * GiB, "2,0 GB"},
+    LocaleCase{QLocale::German, 1023.6 * MiB, "1024 MB"},
+    LocaleCase{QLocale::Spanish, 1.5 * GiB, "1,5 GB"},
+    LocaleCase{QLocale::English, 1.5 * GiB, "1.5 GB"},
+    LocaleCase{QLocale::German, -1, "0 MB"}));
 
 } // namespace

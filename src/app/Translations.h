@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLocale>
+
+class QCoreApplication;
+
+// Installs Lumora's catalogues on `app` for `locale`'s languages: the English one,
+// which holds only plural forms, then the best match among the others, which is
+// asked first. Texts a catalogue lacks stay in English.
+void installTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
