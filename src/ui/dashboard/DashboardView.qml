@@ -10,6 +10,7 @@ Item {
     id: dashboard
 
     required property AppModel model
+    property var menu: []
 
     implicitWidth: 860
     implicitHeight: 600
@@ -31,6 +32,7 @@ Item {
             Layout.preferredWidth: 300
             Layout.fillHeight: true
             model: dashboard.model
+            menu: dashboard.menu
         }
 
         Rectangle {
