@@ -68,6 +68,10 @@ class NoTray(harness.DesktopTest):
                                      lambda: desktop.main_window_accessible(pid, "Main Menu", "push button")))
         return wait_until('the menu item "%s"' % name, lambda: desktop.main_window_accessible(pid, name, "menu item"))
 
+    def close_menu(self, desktop, pid):
+        desktop.key("Escape")
+        wait_until("the menu to close", lambda: desktop.main_window_accessible(pid, "Quit Lumora", "menu item") is None)
+
     def choose(self, desktop, pid, name):
         desktop.press(self.menu_item(desktop, pid, name))
         wait_until("the menu to close", lambda: desktop.main_window_accessible(pid, name, "menu item") is None)
@@ -87,10 +91,10 @@ class NoTray(harness.DesktopTest):
             wait_until("the autostart entry", lambda: os.path.exists(entry))
             self.assertIn("--background", harness.read_text(entry))
             self.assertTrue(checked(self.menu_item(desktop, lumora.pid, "Start at Login")))
-            desktop.key("Escape")
+            self.close_menu(desktop, lumora.pid)
             os.remove(entry)
             self.assertFalse(checked(self.menu_item(desktop, lumora.pid, "Start at Login")))
-            desktop.key("Escape")
+            self.close_menu(desktop, lumora.pid)
 
             # "Warn When Memory Runs Low" is on by default, and stored when switched.
             self.assertTrue(checked(self.menu_item(desktop, lumora.pid, "Warn When Memory Runs Low")))
@@ -98,7 +102,7 @@ class NoTray(harness.DesktopTest):
             wait_until("the switch stored off",
                        lambda: "warnWhenMemoryRunsLow=false" in harness.read_text(home.settings_file))
             self.assertFalse(checked(self.menu_item(desktop, lumora.pid, "Warn When Memory Runs Low")))
-            desktop.key("Escape")
+            self.close_menu(desktop, lumora.pid)
 
             # "About Lumora" names the version, the licence and the web address.
             self.choose(desktop, lumora.pid, "About Lumora")
