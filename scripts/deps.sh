@@ -24,8 +24,9 @@ display_pkgs=(
 )
 # Headless Wayland desktops for the end-to-end tests of the native client: wlroots
 # (sway) with XWayland and its screenshots, and KDE Plasma's compositor (kwin_wayland) with
-# kbuildsycoca5, which indexes the entries KWin grants its protocols by.
-wayland_pkgs=(sway xwayland grim kwin-wayland libkf5service-bin)
+# kbuildsycoca5, which indexes the entries KWin grants its protocols by; and stock
+# GNOME, with no tray (GNOME Shell on mutter, with its settings daemon).
+wayland_pkgs=(sway xwayland grim kwin-wayland libkf5service-bin gnome-shell)
 # python3-dbus and dbus-daemon run the stand-in notification server on a private bus;
 # bubblewrap runs a test window client in a pid namespace of its own, as a sandbox does;
 # desktop-file-utils, appstream and lintian check the desktop entry, the metainfo and the package;

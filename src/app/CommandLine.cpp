@@ -36,7 +36,7 @@ int runCommand(int& argc, char** argv)
     parser.addOption(listApps);
     // Listed for --help; the start itself never reaches this parser.
     parser.addOption({QStringLiteral("background"),
-                      QStringLiteral("Start in the tray without opening the window, as at login.")});
+                      QStringLiteral("Start without opening the window, as at login.")});
     parser.process(app);  // --help, --version and unknown options end here
 
     const std::shared_ptr<const DesktopIndex> index = DesktopIndexCache::session().current();

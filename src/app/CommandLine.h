@@ -6,6 +6,6 @@
 bool isCommand(int argc, char** argv);
 int runCommand(int& argc, char** argv);
 
-// `--background`, as the autostart entry starts Lumora at login: into the tray
-// without opening the window.
+// `--background`, as the autostart entry starts Lumora at login: without
+// opening the window, into the tray or watching in the background.
 bool startsInBackground(int argc, char** argv);

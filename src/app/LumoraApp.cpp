@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <malloc.h>
 
+#include "AboutBox.h"
 #include "AppId.h"
+#include "AppMenu.h"
 #include "CommandLine.h"
 #include "GraphicsBackend.h"
 #include "MemoryAlerts.h"
@@ -27,7 +29,9 @@
 #include "WindowingPlatform.h"
 #include "platform/linux/desktop-services/AutostartEntry.h"
 #include "model/Logging.h"
+#include "platform/linux/desktop-services/DesktopKillAnnouncer.h"
 #include "platform/linux/desktop-services/SessionBusNotifier.h"
+#include "platform/linux/desktop-services/StatusNotifierHosts.h"
 #include "platform/linux/desktop-services/UserManagerEndedUnits.h"
 #include "platform/linux/memory/OomCounterReader.h"
 #include "platform/linux/processes/ProcessFd.h"
@@ -64,15 +68,16 @@ int LumoraApp::run(int& argc, char** argv)
         return runCommand(argc, argv);
     const QString runtimeDir = ensureRuntimeDir();
     chooseWindowingPlatform();
+    const LaunchToken launchToken = LaunchToken::fromEnvironment();
     LumoraApp app(argc, argv);
     const bool background = startsInBackground(argc, argv);
     SingleInstance instance(runtimeDir);
     if (!instance.claim()) {
         if (!background)
-            instance.askRunningToShow();
+            instance.askRunningToShow(launchToken);
         return 0;
     }
-    connect(&instance, &SingleInstance::showRequested, &app, &LumoraApp::showMainWindow);
+    connect(&instance, &SingleInstance::showRequested, &app, &LumoraApp::showForLaunch);
     if (!app.start(background))
         return 1;
     const int code = app.exec();
@@ -105,17 +110,37 @@ bool LumoraApp::start(bool background)
     model_ = std::make_unique<AppModel>();
     alerts_ = std::make_unique<MemoryAlerts>(
         *model_, MemoryAlerts::Services{OomCounterReader::live(userManagerEndedUnits()), sessionBusNotifier(),
-                                        [](const ProcessHandle& app) { return ProcessFd::open(app).valid(); }});
+                                        [](const ProcessHandle& app) { return ProcessFd::open(app).valid(); },
+                                        desktopAnnouncesUnitKills()});
     connect(alerts_.get(), &MemoryAlerts::openRequested, this, &LumoraApp::showMainWindow);
+    connect(alerts_.get(), &MemoryAlerts::quitRequested, this, &LumoraApp::quit);
     connect(&panelRequests_, &PanelRequests::openMainWindowRequested, this, &LumoraApp::showMainWindow);
     connect(&panelRequests_, &PanelRequests::quitRequested, this, &LumoraApp::quit);
 
     autostart_ = userAutostartEntry();
-    trayMenu_ = std::make_unique<TrayMenu>(*autostart_, *alerts_);
+    appMenu_ = std::make_unique<AppMenu>(
+        MenuCommand::Switch{[this] { return autostart_->isEnabled(); },
+                            [this](bool on) { return autostart_->setEnabled(on); }},
+        MenuCommand::Switch{[this] { return alerts_->enabled(); },
+                            [this](bool on) {
+                                alerts_->setEnabled(on);
+                                return true;
+                            }});
+    connect(appMenu_.get(), &AppMenu::aboutRequested, this, [this] { showAboutBox(mainWindow_.get()); });
+    connect(appMenu_.get(), &AppMenu::quitRequested, this, &LumoraApp::quit);
+    trayMenu_ = std::make_unique<TrayMenu>(*appMenu_);
     connect(trayMenu_.get(), &TrayMenu::openRequested, this, &LumoraApp::showMainWindow);
-    connect(trayMenu_.get(), &TrayMenu::quitRequested, this, &LumoraApp::quit);
-    tray_ = std::make_unique<TrayIcon>(*model_, trayMenu_.get());
-    connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::openFromTray);
+    // Qt settles once, at the first icon, whether the tray is a StatusNotifierItem
+    // host; on X11 an icon also moves into a tray that comes later. Elsewhere the
+    // icon is made only once a host is there, which may be after Lumora started.
+    trayHosts_ = std::make_unique<StatusNotifierHosts>();
+    if (platformName() == QLatin1String("xcb") || trayHosts_->present())
+        makeTrayIcon();
+    else
+        connect(trayHosts_.get(), &StatusNotifierHosts::presentChanged, this, [this](bool present) {
+            if (present)
+                makeTrayIcon();
+        });
 
     if (background) {
         waitForTray();
@@ -127,7 +152,8 @@ bool LumoraApp::start(bool background)
 
 bool LumoraApp::makeMainWindow()
 {
-    mainWindow_.reset(createWindow(QStringLiteral("qrc:/Lumora/Dashboard/DashboardWindow.qml"), {}));
+    mainWindow_.reset(createWindow(QStringLiteral("qrc:/Lumora/Dashboard/DashboardWindow.qml"),
+                                   {{QStringLiteral("menu"), QVariant::fromValue(appMenu_->items())}}));
     if (!mainWindow_)
         return false;
     // Opened again, it comes back where the user left it.
@@ -145,27 +171,43 @@ bool LumoraApp::makeMainWindow()
     return true;
 }
 
+void LumoraApp::makeTrayIcon()
+{
+    if (tray_)
+        return;
+    tray_ = std::make_unique<TrayIcon>(*model_, trayMenu_.get());
+    connect(tray_.get(), &TrayIcon::clicked, this, &LumoraApp::openFromTray);
+}
+
+bool LumoraApp::trayShown() const
+{
+    return tray_ && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void LumoraApp::waitForTray()
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (trayShown())
         return;
-    // At login the panel that holds the tray often starts after Lumora. On X11 the
-    // icon moves into a tray that comes up later, so the window waits a little for
-    // one; elsewhere Qt sees no tray that was not there at the start.
-    if (platformName() != QLatin1String("xcb")) {
-        showMainWindow();
-        return;
-    }
+    // At login the panel that holds the tray often starts after Lumora, so the
+    // window waits a little for one.
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [this, poll, deadline = QDeadlineTimer(kTrayWaitMs)] {
-        if (QSystemTrayIcon::isSystemTrayAvailable() || (mainWindow_ && mainWindow_->isVisible())) {
+        if (trayShown() || (mainWindow_ && mainWindow_->isVisible())) {
             poll->deleteLater();
         } else if (deadline.hasExpired()) {
             poll->deleteLater();
-            showMainWindow();
+            startWithoutTray();
         }
     });
     poll->start(kTrayPollMs);
+}
+
+void LumoraApp::startWithoutTray()
+{
+    // Watching for low memory needs no window; with the warnings off, a Lumora
+    // nobody can see would do nothing at all.
+    if (!alerts_->enabled())
+        showMainWindow();
 }
 
 QQuickWindow* LumoraApp::createWindow(const QString& url, QVariantMap properties)
@@ -207,8 +249,14 @@ void LumoraApp::releaseClosedWindow()
 
 bool LumoraApp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mainWindow_.get() && event->type() == QEvent::Close && !QSystemTrayIcon::isSystemTrayAvailable())
-        quit();
+    if (watched == mainWindow_.get() && event->type() == QEvent::Close && !trayShown()) {
+        // No tray brings the window back, but launching Lumora again does: while
+        // it warns of low memory, it keeps watching; otherwise it has nothing to do.
+        if (alerts_->enabled())
+            alerts_->tellWatchingInBackground();
+        else
+            quit();
+    }
     return QApplication::eventFilter(watched, event);
 }
 
@@ -224,6 +272,15 @@ void LumoraApp::showMainWindow()
         mainWindow_->show();
     mainWindow_->raise();
     mainWindow_->requestActivate();
+}
+
+void LumoraApp::showForLaunch(const QString& activationToken)
+{
+    // Qt's Wayland window takes the focus with the token it finds here, once.
+    // Without one, the compositor decides, as it did before.
+    if (!activationToken.isEmpty() && platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    showMainWindow();
 }
 
 void LumoraApp::openFromTray()
@@ -277,11 +334,26 @@ void LumoraApp::placePanel()
 void LumoraApp::followColorScheme()
 {
     // Back to the theme's own palette first, to see whether it agrees with the choice.
+    const QPalette before = palette();
     setPalette(QPalette());
     const QPalette theme = palette();
     const QPalette chosen = schemePalette(colorScheme_->scheme(), theme);
     if (chosen != theme)
         setPalette(chosen);
+    if (palette() != before)
+        redecorateMainWindow();
+}
+
+void LumoraApp::redecorateMainWindow()
+{
+    // On Wayland Qt 6.4 draws the title bar itself, in colours its decoration
+    // takes from the palette once, when it is made. A window without a frame
+    // for a moment gets a new decoration, in the colours of now.
+    if (!mainWindow_ || !mainWindow_->isVisible() || !platformName().startsWith(QLatin1String("wayland")))
+        return;
+    const Qt::WindowFlags flags = mainWindow_->flags();
+    mainWindow_->setFlags(flags | Qt::FramelessWindowHint);
+    mainWindow_->setFlags(flags);
 }
 
 void LumoraApp::updateAppsWatched()

@@ -10,17 +10,21 @@
 #include "model/AppModel.h"
 
 class MemoryAlerts;
+class AppMenu;
 class AutostartEntry;
 class ColorSchemeSource;
+class StatusNotifierHosts;
 class TrayIcon;
 class TrayMenu;
 
 // The application: the one AppModel, the main window with the dashboard, and the
 // tray icon whose click drops the panel and whose right click opens its menu.
-// Closing the main window takes it down, views, QML engine and all, while a tray
-// is there to bring it back (it comes back where it was); without a tray, closing
-// it quits. Started with --background (as the autostart entry does), Lumora opens
-// no window where a tray shows it, or comes up soon after.
+// Closing the main window takes it down, views, QML engine and all (it comes back
+// where it was). Without a tray, Lumora keeps watching in the background while
+// "Warn When Memory Runs Low" is on, and launching it again brings the window
+// back; with the warnings off, closing the window quits. Started with
+// --background (as the autostart entry does), Lumora opens no window where a
+// tray shows it, or comes up soon after, nor where it watches without one.
 class LumoraApp : public QApplication {
     Q_OBJECT
 public:
@@ -32,6 +36,8 @@ public:
 public slots:
     // Shows, raises and activates the one main window; never makes another.
     void showMainWindow();
+    // The same for a later launch of Lumora, with the launcher's activation token.
+    void showForLaunch(const QString& activationToken);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,9 +47,14 @@ private:
     bool start(bool background);
     // The main window, made when it first opens; false when its QML does not load.
     bool makeMainWindow();
+    // The tray icon, once there is a tray to show it.
+    void makeTrayIcon();
+    bool trayShown() const;
     // A start in the background: the window opens only when no tray is there to
-    // show the icon, on X11 after a short wait for one.
+    // show the icon after a short wait for one, and Lumora is not watching.
     void waitForTray();
+    // No tray came: the window opens unless Lumora watches in the background.
+    void startWithoutTray();
     // A click on the tray icon: the panel under the icon, or the dashboard on
     // Wayland, where no window can be placed at the icon.
     void openFromTray();
@@ -54,6 +65,8 @@ private:
     void updateAppsWatched();
     // Lays the palette for the desktop's light or dark choice over its theme.
     void followColorScheme();
+    // Gives the main window a title bar in the palette's colours.
+    void redecorateMainWindow();
     // A window closed and destroyed: hand its memory back.
     void releaseClosedWindow();
     QQuickWindow* createWindow(const QString& url, QVariantMap properties);
@@ -67,7 +80,9 @@ private:
     std::unique_ptr<QQuickWindow> panel_;
     QRect panelAnchor_;
     std::unique_ptr<AutostartEntry> autostart_;
+    std::unique_ptr<AppMenu> appMenu_;
     std::unique_ptr<TrayMenu> trayMenu_;
     PanelRequests panelRequests_;
-    std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<StatusNotifierHosts> trayHosts_;
+    std::unique_ptr<TrayIcon> tray_;  // once there is a tray
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/DesktopKillNotices.h"
 #include "model/AppModel.h"
 #include "model/Logging.h"
 #include "ui/shared/Format.h"
@@ -11,8 +12,10 @@
 namespace {
 
 const QString kEnabledKey = QStringLiteral("warnWhenMemoryRunsLow");
+const QString kToldWatchingKey = QStringLiteral("toldWatchingInBackground");
 const std::string kQuitAction = "quit";
 const std::string kOpenAction = "open";
+const std::string kQuitLumoraAction = "quit-lumora";
 
 }  // namespace
 
@@ -40,7 +43,8 @@ void MemoryAlerts::onTick()
     const MemorySnapshot::Health health = model_.snapshot().health();
     // The counters are read even while switched off, so that turning the
     // switch on never reports old kills as new.
-    const std::optional<std::string> killed = blame_.onTick(now, services_.counters->read(), scanned_);
+    const OomKills kills = killsLeftToLumora(services_.counters->read(), services_.desktopAnnouncesUnitKills());
+    const std::optional<std::string> killed = blame_.onTick(now, kills, scanned_);
     const bool warnNow = warning_.onTick(now, health);
     for (const std::string& reason : blame_.reasons())
         qCDebug(lcAlerts).noquote() << QString::fromStdString(reason);
@@ -101,6 +105,20 @@ void MemoryAlerts::reportKill(const std::string& appName)
     services_.notifier->show(notification);
 }
 
+void MemoryAlerts::tellWatchingInBackground()
+{
+    if (model_.store().flag(kToldWatchingKey).value_or(false))
+        return;
+    model_.store().setFlag(kToldWatchingKey, true);
+    warnedAbout_.reset();
+    DesktopNotification notification;
+    notification.title = tr("Lumora is still watching memory").toStdString();
+    notification.body =
+        tr("It will warn you when memory runs low. Open Lumora again to see the details.").toStdString();
+    notification.actions.emplace_back(kQuitLumoraAction, tr("Quit Lumora").toStdString());
+    services_.notifier->show(notification);
+}
+
 bool MemoryAlerts::stillListed(const ProcessHandle& owner) const
 {
     const auto& apps = model_.appUsages();
@@ -113,4 +131,6 @@ void MemoryAlerts::onAction(const std::string& key)
         model_.quit(warnedAbout_->pid);
     else if (key == kOpenAction)
         emit openRequested();
+    else if (key == kQuitLumoraAction)
+        emit quitRequested();
 }

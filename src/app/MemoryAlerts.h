@@ -16,7 +16,7 @@ class AppModel;
 
 // Speaks up about memory on the desktop: warns once memory is almost out,
 // naming the application using the most, and says which application Linux
-// closed to free memory. Runs on the model's tick; the user can turn it off.
+// closed to free memory, unless the desktop says that itself. Runs on the model's tick; the user can turn it off.
 class MemoryAlerts : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +24,9 @@ public:
         std::unique_ptr<OomCounterSource> counters;
         std::unique_ptr<DesktopNotifier> notifier;
         OomBlame::IsAlive isAlive;
+        // True while the desktop announces the units the user's service manager
+        // ends for lack of memory; those kills are then left to it.
+        std::function<bool()> desktopAnnouncesUnitKills = [] { return false; };
     };
 
     MemoryAlerts(AppModel& model, Services services, QObject* parent = nullptr);
@@ -32,8 +35,13 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
+    // The window closed where no tray shows Lumora: says, the first time only
+    // (for this user, ever), that Lumora keeps watching, and offers to quit.
+    void tellWatchingInBackground();
+
 signals:
     void openRequested();
+    void quitRequested();
 
 private:
     void onTick();

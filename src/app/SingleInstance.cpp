@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kAnswerTimeoutMs = 5000;
+// The keys of org.freedesktop.Application's platform data.
+const QString kActivationTokenKey = QStringLiteral("activation-token");
+const QString kStartupIdKey = QStringLiteral("desktop-startup-id");
 
 QString busName()
 {
@@ -31,6 +34,11 @@ QString objectPath()
 
 } // namespace
 
+LaunchToken LaunchToken::fromEnvironment()
+{
+    return {qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), qEnvironmentVariable("DESKTOP_STARTUP_ID")};
+}
+
 SingleInstance::SingleInstance(const QString& runtimeDir) : runtimeDir_(runtimeDir)
 {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
@@ -38,7 +46,7 @@ SingleInstance::SingleInstance(const QString& runtimeDir) : runtimeDir_(runtimeD
         while (QLocalSocket* caller = server_.nextPendingConnection()) {
             caller->disconnectFromServer();
             caller->deleteLater();
-            emit showRequested();
+            emit showRequested({});
         }
     });
 }
@@ -86,17 +94,22 @@ bool SingleInstance::claimLock()
     return true;
 }
 
-void SingleInstance::Activate(const QVariantMap&)
+void SingleInstance::Activate(const QVariantMap& platformData)
 {
-    emit showRequested();
+    emit showRequested(platformData.value(kActivationTokenKey).toString());
 }
 
-void SingleInstance::askRunningToShow() const
+void SingleInstance::askRunningToShow(const LaunchToken& token) const
 {
     if (onBus_) {
         QDBusMessage activate = QDBusMessage::createMethodCall(busName(), objectPath(),
             QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
-        activate << QVariantMap();
+        QVariantMap platformData;
+        if (!token.xdgActivationToken.isEmpty())
+            platformData.insert(kActivationTokenKey, token.xdgActivationToken);
+        if (!token.startupId.isEmpty())
+            platformData.insert(kStartupIdKey, token.startupId);
+        activate << platformData;
         QDBusConnection::sessionBus().call(activate, QDBus::Block, kAnswerTimeoutMs);
         return;
     }

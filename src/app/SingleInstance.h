@@ -5,6 +5,14 @@
 #include <QString>
 #include <QVariantMap>
 
+// What a launcher gave this process to take the focus with; read before Qt
+// takes it out of the environment.
+struct LaunchToken {
+    QString xdgActivationToken;  // XDG_ACTIVATION_TOKEN
+    QString startupId;           // DESKTOP_STARTUP_ID
+    static LaunchToken fromEnvironment();
+};
+
 // One Lumora per login session. The running instance owns Lumora's application
 // id as a well-known name on the session bus and answers Activate of
 // org.freedesktop.Application there; a later launch, whatever display name or
@@ -26,14 +34,17 @@ public:
     // True when this process is now the instance. When neither the bus nor the
     // lock can be used, Lumora runs anyway, unguarded.
     bool claim();
-    // From a later launch: asks the running instance to show its main window.
-    void askRunningToShow() const;
+    // From a later launch: asks the running instance to show its main window,
+    // handing it the launcher's activation token (an XDG activation token on
+    // Wayland, a startup id on X11), which lets a window take the focus.
+    void askRunningToShow(const LaunchToken& token) const;
 
 public slots:
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
 
 signals:
-    void showRequested();
+    // `activationToken`: the XDG activation token the launch came with, if any.
+    void showRequested(const QString& activationToken);
 
 private:
     bool claimLock();

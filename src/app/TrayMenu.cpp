@@ -1,30 +1,26 @@
 #include "TrayMenu.h"
 
-#include "MemoryAlerts.h"
-#include "platform/linux/desktop-services/AutostartEntry.h"
+#include "AppMenu.h"
 
-TrayMenu::TrayMenu(AutostartEntry& autostart, MemoryAlerts& alerts, QWidget* parent)
-    : QMenu(parent), autostart_(autostart), alerts_(alerts)
+TrayMenu::TrayMenu(AppMenu& appMenu, QWidget* parent) : QMenu(parent)
 {
     addAction(tr("Open Lumora"), this, &TrayMenu::openRequested);
     addSeparator();
-
-    QAction* startAtLogin = addAction(tr("Start at Login"));
-    startAtLogin->setCheckable(true);
-    // The mark shows the file that is there now, whoever wrote or removed it.
-    connect(this, &QMenu::aboutToShow, startAtLogin, [this, startAtLogin] {
-        startAtLogin->setChecked(autostart_.isEnabled());
-    });
-    connect(startAtLogin, &QAction::triggered, this, [this, startAtLogin](bool on) {
-        if (!autostart_.setEnabled(on))
-            startAtLogin->setChecked(autostart_.isEnabled());
-    });
-
-    QAction* warn = addAction(tr("Warn When Memory Runs Low"));
-    warn->setCheckable(true);
-    warn->setChecked(alerts_.enabled());
-    connect(warn, &QAction::toggled, this, [this](bool on) { alerts_.setEnabled(on); });
-
-    addSeparator();
-    addAction(tr("Quit"), this, &TrayMenu::quitRequested);
+    // The marks show the sources as they are now, whoever changed them.
+    connect(this, &QMenu::aboutToShow, &appMenu, &AppMenu::refresh);
+    for (MenuCommand* command : appMenu.commands()) {
+        if (command->startsGroup())
+            addSeparator();
+        QAction* action = addAction(command->text());
+        action->setCheckable(command->checkable());
+        const auto showMark = [action, command] { action->setChecked(command->checked()); };
+        showMark();
+        connect(command, &MenuCommand::checkedChanged, action, showMark);
+        // The action has flipped its own mark already; the command's is the one
+        // that counts (a refused change keeps it).
+        connect(action, &QAction::triggered, command, [command, showMark] {
+            command->trigger();
+            showMark();
+        });
+    }
 }

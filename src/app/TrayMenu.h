@@ -2,21 +2,17 @@
 
 #include <QMenu>
 
-class AutostartEntry;
-class MemoryAlerts;
+class AppMenu;
 
-// The tray icon's right-click menu, the Linux convention for a tray app's commands.
-// Every item is added in the constructor, in the order the menu shows them.
+// The tray icon's right-click menu, the Linux convention for a tray app's
+// commands: "Open Lumora" first (with GNOME's AppIndicator extension a single
+// click opens this menu, so opening the window must stay one step away), then
+// Lumora's own menu.
 class TrayMenu : public QMenu {
     Q_OBJECT
 public:
-    TrayMenu(AutostartEntry& autostart, MemoryAlerts& alerts, QWidget* parent = nullptr);
+    explicit TrayMenu(AppMenu& appMenu, QWidget* parent = nullptr);
 
 signals:
     void openRequested();
-    void quitRequested();
-
-private:
-    AutostartEntry& autostart_;
-    MemoryAlerts& alerts_;
 };

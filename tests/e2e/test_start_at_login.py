@@ -15,7 +15,7 @@ from harness import wait_until
 
 APP_ID = "io.github.lumora.Lumora"
 # The tray menu's items, top to bottom.
-MENU = ("Open Lumora", "Start at Login", "Warn When Memory Runs Low", "Quit")
+MENU = ("Open Lumora", "Start at Login", "Warn When Memory Runs Low", "About Lumora", "Quit Lumora")
 
 
 # Logs each walk of the processes, as "lumora.apps: N owners: …", and nothing else.
@@ -76,7 +76,7 @@ class TrayMenu(harness.DesktopTest):
             self.assertNotIn("error:", validation.stdout)
             with open(entry) as f:
                 self.assertIn("\nExec=%s --background\n" % os.path.realpath(harness.LUMORA_BIN), f.read())
-            self.choose(desktop, lumora.pid, "Quit", shot="checked")
+            self.choose(desktop, lumora.pid, "Quit Lumora", shot="checked")
             self.assertEqual(lumora.wait(), 0)
             self.assertEqual(lumora.output(), "")
 
@@ -132,14 +132,14 @@ class TrayMenu(harness.DesktopTest):
             lumora = desktop.launch(home)
             wait_until("the main window", lambda: desktop.main_window(lumora.pid))
             self.choose(desktop, lumora.pid, "Warn When Memory Runs Low", shot="warning-on")
-            self.choose(desktop, lumora.pid, "Quit")
+            self.choose(desktop, lumora.pid, "Quit Lumora")
             self.assertEqual(lumora.wait(), 0)
             self.assertIn("warnWhenMemoryRunsLow=false", harness.read_text(home.settings_file))
 
             again = desktop.launch(home, name="again")
             wait_until("the main window", lambda: desktop.main_window(again.pid))
             self.choose(desktop, again.pid, "Warn When Memory Runs Low", shot="warning-off")
-            self.choose(desktop, again.pid, "Quit")
+            self.choose(desktop, again.pid, "Quit Lumora")
             self.assertEqual(again.wait(), 0)
             self.assertIn("warnWhenMemoryRunsLow=true", harness.read_text(home.settings_file))
             self.assertEqual(lumora.output() + again.output(), "")

@@ -6,6 +6,7 @@ Wayland client cannot hang a panel from the icon, and its right-click menu
 reaches the host as the item's D-Bus menu, for the host to draw."""
 import os
 import re
+import time
 
 import dbus
 
@@ -16,6 +17,7 @@ from wayland_desktop import LUMORA_APP_ID
 FAKE_WATCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fake_watcher.py")
 ITEM = "org.kde.StatusNotifierItem"
 DBUSMENU = "com.canonical.dbusmenu"
+LATE_S = 3  # how late the tray's panel comes
 
 
 class WaylandTray(wayland_desktop.SwayTest):
@@ -49,7 +51,7 @@ class WaylandTray(wayland_desktop.SwayTest):
                 if entry.get("type") != "separator":
                     entries[str(entry["label"]).replace("_", "")] = entry_id
             self.assertIn("Open Lumora", entries)
-            self.assertIn("Quit", entries)
+            self.assertIn("Quit Lumora", entries)
 
             # With a tray, closing the window keeps Lumora in the tray; the icon and
             # its menu bring it back.
@@ -65,7 +67,7 @@ class WaylandTray(wayland_desktop.SwayTest):
             desktop.screenshot("opened")
 
             # Lumora leaves the bus before it could answer.
-            menu.Event(entries["Quit"], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
+            menu.Event(entries["Quit Lumora"], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
                        dbus_interface=DBUSMENU, ignore_reply=True)
             self.assertEqual(lumora.wait(), 0)
             self.assertEqual(lumora.output(), "")
@@ -88,7 +90,8 @@ class WaylandTray(wayland_desktop.SwayTest):
             menu = bus.get_object(name, menu_path)
             menu.AboutToShow(0, dbus_interface=DBUSMENU)
             items = self.menu_items(menu)
-            self.assertEqual(list(items), ["Open Lumora", "Start at Login", "Warn When Memory Runs Low", "Quit"])
+            self.assertEqual(list(items), ["Open Lumora", "Start at Login", "Warn When Memory Runs Low", "About Lumora",
+                                           "Quit Lumora"])
             for label in ("Start at Login", "Warn When Memory Runs Low"):
                 self.assertEqual(items[label][1].get("toggle-type"), "checkmark", label)
             self.assertEqual(items["Start at Login"][1].get("toggle-state"), 0)
@@ -104,10 +107,32 @@ class WaylandTray(wayland_desktop.SwayTest):
                        lambda: self.menu_items(menu)["Start at Login"][1].get("toggle-state") == 1)
 
             # Lumora may be gone before it could answer: as a host does, ask for no reply.
-            menu.Event(items["Quit"][0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
+            menu.Event(items["Quit Lumora"][0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
                        dbus_interface=DBUSMENU, ignore_reply=True)
             bus.flush()
             self.assertEqual(lumora.wait(), 0)
+            self.assertEqual(lumora.output(), "")
+
+    def test_a_tray_that_comes_after_lumora_gets_its_icon_and_keeps_it_across_restarts(self):
+        """At login the panel holding the tray may start after Lumora (waybar 3 s
+        late on sway); its watcher may also restart."""
+        with self.scene() as desktop:
+            lumora = desktop.launch(desktop.home(), args=["--background"])
+            wait_until("Lumora on the bus", lambda: desktop.bus_has(LUMORA_APP_ID))
+            time.sleep(LATE_S)
+            first = desktop.spawn(["/usr/bin/python3", FAKE_WATCHER], "late-watcher")
+            name, _ = wait_until("Lumora's item to register", lambda: self.registered_item(desktop, "late-watcher"))
+            bus = dbus.bus.BusConnection(desktop.bus)
+            daemon = bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
+            self.assertEqual(daemon.GetConnectionUnixProcessID(name, dbus_interface="org.freedesktop.DBus"), lumora.pid)
+
+            first.stop()
+            wait_until("the watcher to leave the bus", lambda: not desktop.bus_has("org.kde.StatusNotifierWatcher"))
+            desktop.spawn(["/usr/bin/python3", FAKE_WATCHER], "restarted-watcher")
+            wait_until("Lumora's item to register again",
+                       lambda: self.registered_item(desktop, "restarted-watcher"))
+            # Started in the background into a tray: no window.
+            self.assertIsNone(desktop.toplevel_of(lumora.pid, LUMORA_APP_ID))
             self.assertEqual(lumora.output(), "")
 
 

@@ -14,6 +14,7 @@ Item {
     id: dashboard
 
     required property AppModel model
+    property var menu: []
 
     readonly property bool stacked: width < Layout.minimumWidth
 
@@ -146,5 +147,6 @@ Item {
         parent: dashboard.stacked ? aboveCards : besideCards
         anchors.fill: parent
         model: dashboard.model
+        menu: dashboard.menu
     }
 }

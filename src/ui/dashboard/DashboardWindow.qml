@@ -8,6 +8,8 @@ import Lumora.Model
 ApplicationWindow {
     id: window
     required property AppModel model
+    // Lumora's own menu (Shared.MenuCommand entries), shown by the hero's menu button.
+    property var menu: []
     readonly property alias dashboard: content.item
 
     title: qsTr("Lumora")
@@ -22,6 +24,6 @@ ApplicationWindow {
         active: window.visible
         // Qt 6.4's Loader cannot create a bound component, so this file's components are not
         // bound and qmllint does not know that this one lives in the window's context.
-        sourceComponent: DashboardView { model: window.model } // qmllint disable unqualified
+        sourceComponent: DashboardView { model: window.model; menu: window.menu } // qmllint disable unqualified
     }
 }

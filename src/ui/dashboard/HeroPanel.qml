@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Lumora.Model
 import Lumora.Shared as Shared
@@ -9,6 +10,8 @@ Rectangle {
     id: hero
 
     required property AppModel model
+    // Lumora's own menu: Shared.MenuCommand entries, the same the tray's menu shows.
+    property var menu: []
 
     readonly property snapshot snap: model.snap
     readonly property string health: snap.health
@@ -130,6 +133,78 @@ Rectangle {
             color: Shared.Palette.tertiary
             horizontalAlignment: Text.AlignHCenter
             Accessible.name: text
+        }
+    }
+
+    // The menu button, where GNOME and KDE applications keep their main menu: the
+    // top-right corner of the window's content. It holds what the tray's menu
+    // holds, which a desktop without a tray never shows.
+    ToolButton {
+        id: menuButton
+        objectName: "menuButton"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 6
+        visible: hero.menu.length > 0
+        contentItem: Shared.SymbolIcon {
+            name: "line.3.horizontal"
+            size: 20
+            color: Shared.Palette.secondary
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        Accessible.name: qsTr("Main Menu")
+        // Qt 6.4's controls leave an assistive technology's press unanswered.
+        Accessible.onPressAction: clicked()
+        onClicked: appMenu.open()
+
+        Menu {
+            id: appMenu
+            objectName: "appMenu"
+            x: menuButton.width - width
+            y: menuButton.height
+            // The marks show their sources as they are now, whoever changed them.
+            onAboutToShow: {
+                for (let i = 0; i < hero.menu.length; ++i)
+                    (hero.menu[i] as Shared.MenuCommand).refresh()
+            }
+            Component.onCompleted: {
+                for (let i = 0; i < hero.menu.length; ++i) {
+                    const command = hero.menu[i] as Shared.MenuCommand
+                    if (command.startsGroup)
+                        appMenu.addItem(separator.createObject(hero))
+                    appMenu.addItem(commandItem.createObject(hero, {command: command}))
+                }
+                // As wide as its widest item, which no menu would cut short.
+                let widest = 0
+                for (let i = 0; i < appMenu.count; ++i)
+                    widest = Math.max(widest, appMenu.itemAt(i).implicitWidth)
+                appMenu.width = widest + appMenu.leftPadding + appMenu.rightPadding
+            }
+        }
+    }
+
+    Component {
+        id: separator
+        MenuSeparator {}
+    }
+
+    Component {
+        id: commandItem
+        MenuItem {
+            required property Shared.MenuCommand command
+            text: command.text
+            checkable: command.checkable
+            checked: command.checked
+            Accessible.name: command.text
+            // Qt 6.4's controls leave an assistive technology's press unanswered.
+            Accessible.onPressAction: clicked()
+            Accessible.onToggleAction: clicked()
+            onTriggered: {
+                command.trigger()
+                // A click flips the item's own mark; the command's is the one that counts.
+                checked = Qt.binding(() => command.checked)
+            }
         }
     }
 }

@@ -21,6 +21,7 @@ QString symbolLigature(const QString& name)
         {QStringLiteral("arrow.down.circle.fill"), QStringLiteral("arrow_circle_down")},
         {QStringLiteral("trophy.fill"), QStringLiteral("emoji_events")},
         {QStringLiteral("app.fill"), QStringLiteral("apps")},
+        {QStringLiteral("line.3.horizontal"), QStringLiteral("menu")},
     };
     return ligatures.value(name);
 }

@@ -5,6 +5,7 @@
 
 #include "app/MemoryAlerts.h"
 #include "model/Logging.h"
+#include "platform/linux/desktop-services/DesktopKillAnnouncer.h"
 #include "platform/linux/desktop-services/SessionBusNotifier.h"
 #include "platform/linux/desktop-services/UserManagerEndedUnits.h"
 #include "platform/linux/memory/OomCounterReader.h"
@@ -51,6 +52,22 @@ QStringList strings(const QJsonValue& value)
         list << item.toString();
     return list;
 }
+
+// Stands in for GNOME's settings daemon on a test's bus: while it lives, its
+// housekeeping plugin's name is owned, as on GNOME.
+class StandInHousekeeping {
+public:
+    explicit StandInHousekeeping(const QString& busAddress)
+        : name_(busAddress + QStringLiteral("#housekeeping")), bus_(QDBusConnection::connectToBus(busAddress, name_))
+    {
+        bus_.registerService(QStringLiteral("org.gnome.SettingsDaemon.Housekeeping"));
+    }
+    ~StandInHousekeeping() { QDBusConnection::disconnectFromBus(name_); }
+
+private:
+    QString name_;
+    QDBusConnection bus_;
+};
 
 // The model on fake probes and a fake clock; the alerts on it talk to the
 // stand-in notification server on a private session bus.
@@ -290,6 +307,95 @@ TEST_F(MemoryAlertsTest, TheAlertsCategoryIsQuietByDefaultAndExplainsWhenOn)
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("named by the application units that counted the kills: \"Web Browser\"")))
         << text.toStdString();
+}
+
+// On GNOME the settings daemon announces a unit its user manager ended for lack
+// of memory; Lumora says only what GNOME does not.
+TEST_F(MemoryAlertsTest, WhereGnomeAnnouncesTheUnitsItEndsEachKillHasOneNotice)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    FakeUserManager manager(bus.address());
+    auto housekeeping = std::make_unique<StandInHousekeeping>(bus.address());
+    QTemporaryDir proc;
+    const auto countKernelKills = [&](int kills) {
+        QFile vmstat(proc.filePath(QStringLiteral("vmstat")));
+        ASSERT_TRUE(vmstat.open(QIODevice::WriteOnly));
+        vmstat.write(QByteArray("oom_kill ") + QByteArray::number(kills) + '\n');
+    };
+    countKernelKills(7);
+    const auto nameOf = [](const std::string& id) -> std::string {
+        return id == "org.example.WebBrowser" ? "Web Browser" : "";
+    };
+    const auto model = start();
+    const std::function<bool()> gnomeAnnounces = desktopAnnouncesUnitKills(bus.address().toStdString());
+    MemoryAlerts alerts(*model, {std::make_unique<OomCounterReader>(
+                                     proc.path().toStdString(), "", nameOf,
+                                     userManagerEndedUnits(bus.address().toStdString())),
+                                 sessionBusNotifier(bus.address().toStdString()),
+                                 [this](const ProcessHandle& h) { return alive.count(h.pid) > 0; }, gnomeAnnounces});
+    ASSERT_TRUE(processEventsUntil([&] { return manager.subscribed() && gnomeAnnounces(); }));
+    double t = 0;
+    const auto tickUntilShown = [&](size_t count) {
+        return processEventsUntil([&] {
+            t += 2;
+            ticks(*model, t, t, kGood);
+            return bus.notifications().size() >= count;
+        });
+    };
+    const QString browserScope =
+        QStringLiteral("/org/freedesktop/systemd1/unit/app_2dgnome_2dorg_2eexample_2eWebBrowser_2d%1_2escope");
+
+    // systemd-oomd ends the browser's scope: GNOME says so.
+    ticks(*model, 2, 4, kGood);
+    manager.unitChanged(browserScope.arg(4242), QStringLiteral("org.freedesktop.systemd1.Scope"),
+                        QStringLiteral("oom-kill"));
+    // The kernel then kills in a system service, which ends the editor: only Lumora sees that.
+    countKernelKills(8);
+    scanResult.pop_back();
+    alive.erase(42);
+    ASSERT_TRUE(tickUntilShown(1));
+    ticks(*model, t + 2, t + 20, kGood);
+    t += 20;
+
+    // Without GNOME's daemon, a unit's end is Lumora's to tell again.
+    housekeeping.reset();
+    ASSERT_TRUE(processEventsUntil([&] { return !gnomeAnnounces(); }));
+    manager.unitChanged(browserScope.arg(4343), QStringLiteral("org.freedesktop.systemd1.Scope"),
+                        QStringLiteral("oom-kill"));
+    ASSERT_TRUE(tickUntilShown(2));
+
+    const std::vector<QJsonObject> shown = bus.notifications();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]["summary"].toString(), "Linux closed Editor to free memory");
+    EXPECT_EQ(shown[1]["summary"].toString(), "Linux closed Web Browser to free memory");
+}
+
+TEST_F(MemoryAlertsTest, WatchingInBackgroundIsToldOnceAndItsQuitEndsLumora)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    const auto model = start();
+    {
+        const auto alerts = alertsOn(*model);
+        alerts->tellWatchingInBackground();
+        const std::vector<QJsonObject> shown = notificationsOnceThereAre(1);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]["summary"].toString(), "Lumora is still watching memory");
+        EXPECT_EQ(strings(shown[0]["actions"]), (QStringList{"quit-lumora", "Quit Lumora"}));
+        int quitRequested = 0;
+        QObject::connect(alerts.get(), &MemoryAlerts::quitRequested, [&] { ++quitRequested; });
+        bus.invokeAction(uint(shown[0]["id"].toInt()), "quit-lumora");
+        ASSERT_TRUE(processEventsUntil([&] { return quitRequested == 1; }));
+        EXPECT_TRUE(quits.empty()) << "no application is quit";
+        alerts->tellWatchingInBackground();
+    }
+    // Also for a later Lumora: the store remembers.
+    const auto later = alertsOn(*model);
+    later->tellWatchingInBackground();
+    // A warning sent after it arrives after it, so the count is settled then.
+    ticks(*model, 2, 4, kAlmostOut);
+    const std::vector<QJsonObject> shown = notificationsOnceThereAre(2);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]["summary"].toString(), "Memory is almost full");
 }
 
 TEST_F(MemoryAlertsTest, TheSwitchSilencesItAndIsStored)
