@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <climits>
 #include <ctime>
@@ -92,11 +91,6 @@ uint64_t randomSeed()
 }
 
 }  // namespace
-
-double steadySeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 bool chunkFits(std::optional<int64_t> headroom)
 {

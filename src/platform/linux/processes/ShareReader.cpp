@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 
 #include "platform/linux/files/RegularFile.h"
 #include "platform/linux/processes/ProcWalk.h"
@@ -40,11 +39,6 @@ std::optional<int64_t> ShareReader::read(const ProcessHandle& process)
     }
     ::close(dirFd);
     return share;
-}
-
-double steadySeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::vector<ProcessRecord> readProcessesWithShares(const std::string& procRoot, uint32_t uid, ProcessShares& shares,

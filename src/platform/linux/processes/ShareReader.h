@@ -7,6 +7,7 @@
 
 #include "platform/linux/processes/ProcessCache.h"
 #include "core/ProcessShares.h"
+#include "platform/linux/SteadyClock.h"
 
 // Reads processes' proportional shares from the smaps_rollup files of a /proc
 // tree (the live one, or a fixture in tests).
@@ -35,5 +36,3 @@ std::vector<ProcessRecord> readProcessesWithShares(const std::string& procRoot, 
 // The shares of the live /proc, on the steady clock.
 ProcessShares& sessionShares();
 
-// Seconds on the steady clock.
-double steadySeconds();
