@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
+#include <algorithm>
 #include <string>
 #include <sys/resource.h>
 
@@ -279,7 +280,9 @@ TEST_F(ActionsTest, QuitAsksOnceWhileAQuitIsPending)
     model->quit(41);
     model->forceQuit(42);
     ASSERT_TRUE(processEventsUntil([&] { return quits.size() == 2 && forceQuits.size() == 1; }));
-    EXPECT_EQ(quits, (std::vector<ProcessHandle>{scanResult[1].app, scanResult[0].app}));
+    // Each row was asked once; the two run side by side, so in either order.
+    EXPECT_EQ(std::ranges::count(quits, scanResult[1].app), 1);
+    EXPECT_EQ(std::ranges::count(quits, scanResult[0].app), 1);
     EXPECT_EQ(forceQuits, std::vector<ProcessHandle>{scanResult[1].app});
     EXPECT_EQ(model->quitting(), (QList<int>{41, 42}));
     model->quit(42);
