@@ -89,7 +89,9 @@ HourChange hourChange(std::span<const FootprintPoint> line, double now)
 
     const FootprintPoint& from = points.front();
     const FootprintPoint& to = points.back();
-    HourChange change{.bytes = to.bytes - from.bytes, .seconds = to.time - from.time};
+    HourChange change;
+    change.bytes = to.bytes - from.bytes;
+    change.seconds = to.time - from.time;
     const double larger = double(std::max(from.bytes, to.bytes));
     const double size = std::abs(double(change.bytes));
     if (size < double(kSteadyBytes) || size < kSteadyShare * larger)
