@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 #include <sys/resource.h>
 
+#include "model/AppHistoryCodec.h"
 #include "model/HistoryCodec.h"
 #include "model/Logging.h"
 
@@ -23,6 +25,11 @@ constexpr auto kRefreshAfterForceQuit = 1000ms;
 constexpr int64_t kScanDeadlineTicks = 15;
 const QString kMinutesKey = QStringLiteral("minutes");
 const QString kCleanupsKey = QStringLiteral("cleanups");
+const QString kAppHistoryKey = QString::fromLatin1(AppHistoryCodec::kStoreKey);
+// The minute sample records the applications of a scan at most this old.
+constexpr double kFreshScanSeconds = 10;
+// While no window shows the list, its scan runs this long before the minute sample.
+constexpr double kMinuteScanLead = 6;
 
 // Scans are work nobody waits for. Qt's thread priorities change nothing for
 // ordinary (SCHED_OTHER) threads on Linux; the nice value does, and Linux keeps
@@ -63,6 +70,8 @@ QList<AppEntry> AppModel::apps() const
     QList<AppEntry> list;
     list.reserve(qsizetype(apps_.size()));
     for (const AppUsage& app : apps_) {
+        const auto found = growth_.find(app.entry);
+        const AppGrowth::Growth growth = found == growth_.end() ? AppGrowth::Growth{} : found->second;
         list.append(AppEntry{
             .id = app.id,
             .name = QString::fromStdString(app.name),
@@ -70,6 +79,10 @@ QList<AppEntry> AppModel::apps() const
             .bytes = double(app.bytes),
             .processCount = int(app.processCount),
             .isSelf = app.id == ownPid,
+            .entry = QString::fromStdString(app.entry),
+            .growing = found != growth_.end(),
+            .growthBytes = double(growth.bytes),
+            .growthSeconds = growth.seconds,
         });
     }
     return list;
@@ -88,6 +101,33 @@ double AppModel::totalFreed() const
 double AppModel::bestCleanup() const
 {
     return double(::bestCleanup(cleanups_));
+}
+
+QVariantList AppModel::appLine(const QString& entry, double since) const
+{
+    QVariantList points;
+    if (const AppLine* line = appHistory_.line(entry.toStdString())) {
+        for (const FootprintPoint& point : line->points) {
+            if (point.time >= since)
+                points.append(QVariantMap{{QStringLiteral("date"), point.time}, {QStringLiteral("bytes"), double(point.bytes)}});
+        }
+    }
+    return points;
+}
+
+QVariantMap AppModel::appTrend(const QString& entry) const
+{
+    using Kind = AppGrowth::HourChange::Kind;
+    AppGrowth::HourChange change;
+    if (const AppLine* line = appHistory_.line(entry.toStdString()))
+        change = AppGrowth::hourChange(line->points, services_.now());
+    const char* kind = change.kind == Kind::grew     ? "grew"
+                       : change.kind == Kind::shrank ? "shrank"
+                       : change.kind == Kind::steady ? "steady"
+                                                     : "unknown";
+    return {{QStringLiteral("kind"), QLatin1String(kind)},
+            {QStringLiteral("bytes"), double(change.bytes)},
+            {QStringLiteral("seconds"), change.seconds}};
 }
 
 double AppModel::now() const
@@ -110,10 +150,11 @@ void AppModel::onTick()
         minutes_.append(sample);
         dropOlderThan(minutes_, services_.now() - kMinutesSpan);
         emit minutesChanged();
-        save(minutes_, kMinutesKey);
+        recordApps(sample.date);
+        save(minutes_, kMinutesKey);  // writes the applications' history along
     }
 
-    if (tick_ % 2 == 0 && appsWatched_)
+    if (appsWatched_ ? tick_ % 2 == 0 : minuteScanDue(sample.date))
         refreshApps();
     ++tick_;
     emit ticked();
@@ -135,7 +176,58 @@ void AppModel::load()
             qCDebug(lcStore) << "stored" << kMinutesKey << "unreadable: starting without them, leaving them stored";
         }
     }
-    qCDebug(lcStore) << "restored" << cleanups_.size() << "clean-ups and" << minutes_.size() << "minutes";
+    loadAppHistory();
+    qCDebug(lcStore) << "restored" << cleanups_.size() << "clean-ups," << minutes_.size() << "minutes and"
+                     << appHistory_.lines().size() << "application lines";
+}
+
+void AppModel::loadAppHistory()
+{
+    const auto blob = store_.blob(kAppHistoryKey);
+    if (!blob)
+        return;
+    if (auto lines = AppHistoryCodec::decode(*blob)) {
+        appHistory_.restore(std::move(*lines), services_.now());
+        updateGrowth(services_.now());
+        return;
+    }
+    // Kept where the user can find it; if it cannot be, it stays stored, unchanged, for this run.
+    appHistorySaved_ = store_.setAsideBlob(kAppHistoryKey);
+    qCDebug(lcStore) << "stored" << kAppHistoryKey << "unreadable: starting without it,"
+                     << (appHistorySaved_ ? "set aside" : "leaving it stored");
+}
+
+void AppModel::recordApps(double now)
+{
+    if (appsScannedAt_ < 0 || std::abs(now - appsScannedAt_) > kFreshScanSeconds)
+        return;
+    appHistory_.record(now, apps_);
+    if (appHistorySaved_)
+        store_.stageBlob(kAppHistoryKey, AppHistoryCodec::encode(appHistory_.lines()));
+    emit appHistoryChanged();
+    if (updateGrowth(now))
+        emit appsChanged();
+}
+
+bool AppModel::updateGrowth(double now)
+{
+    std::unordered_map<std::string, AppGrowth::Growth> growth;
+    for (const AppLine& line : appHistory_.lines()) {
+        if (const auto grown = AppGrowth::keepsGrowing(line.points, now))
+            growth.emplace(line.entry, *grown);
+    }
+    if (growth == growth_)
+        return false;
+    growth_ = std::move(growth);
+    return true;
+}
+
+bool AppModel::minuteScanDue(double now) const
+{
+    if (minutes_.isEmpty())
+        return false;
+    const double scanFrom = minutes_.last().date + kMinuteSpacing - kMinuteScanLead;
+    return now >= scanFrom && appsScannedAt_ < scanFrom;
 }
 
 template <typename Record>
@@ -178,6 +270,7 @@ void AppModel::publishApps(uint64_t scan, std::vector<AppUsage> apps)
     if (scan != scan_)
         return;  // given up as stuck; a newer scan is under way
     apps_ = std::move(apps);
+    appsScannedAt_ = services_.now();
     scanning_ = false;
     emit appsChanged();
 }

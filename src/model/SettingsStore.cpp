@@ -3,11 +3,17 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "model/Logging.h"
 
 namespace {
+
+QString utcStamp()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
+}
 
 QString defaultFile()
 {
@@ -22,8 +28,7 @@ void setAsideIfTooLarge(const QString& file)
     if (!info.exists() || info.size() <= SettingsStore::kFileLimit)
         return;
     const QString target = info.canonicalFilePath();
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
-    QFile::rename(target, target + QStringLiteral(".too-large-") + stamp);
+    QFile::rename(target, target + QStringLiteral(".too-large-") + utcStamp());
 }
 
 std::unique_ptr<QSettings> openSettings(const QString& file)
@@ -54,6 +59,16 @@ void SettingsStore::setBlob(const QString& key, const QByteArray& bytes)
 {
     state_.insert(key, bytes);
     writeAll();
+}
+
+bool SettingsStore::setAsideBlob(const QString& key) const
+{
+    const auto bytes = blob(key);
+    if (!bytes)
+        return false;
+    QSaveFile file(QFileInfo(settings_->fileName()).absoluteFilePath() + QLatin1Char('.') + key
+                   + QStringLiteral("-unreadable-") + utcStamp());
+    return file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
 }
 
 std::optional<bool> SettingsStore::flag(const QString& key) const
