@@ -132,6 +132,7 @@ void ModelFixture::listApps(const QVariantList& entries)
         usage.id = entry.value(QStringLiteral("id")).toInt();
         usage.name = entry.value(QStringLiteral("name")).toString().toStdString();
         usage.icon = entry.value(QStringLiteral("icon")).toString().toStdString();
+        usage.entry = entry.value(QStringLiteral("entry")).toString().toStdString();
         usage.bytes = int64_t(entry.value(QStringLiteral("bytes")).toDouble());
         usage.processCount = entry.value(QStringLiteral("processCount"), 1).toInt();
         usage.app.pid = usage.id;

@@ -46,7 +46,7 @@ public:
     // swapUsed, pressureLevel) over 16 GiB in all, 6 for apps, 2 for the system,
     // 1 compressed, 4 cached, no swap and no pressure.
     Q_INVOKABLE void read(const QVariantMap& counters);
-    // A scan that finds these applications ({ id, name, icon, bytes, processCount }),
+    // A scan that finds these applications ({ id, name, icon, bytes, processCount, entry }),
     // heaviest first as the scanner sorts them.
     Q_INVOKABLE void listApps(const QVariantList& entries);
     // Histories as if gathered: lists of { date, usedPct } and { date, freed }.

@@ -4,15 +4,15 @@ import QtQuick.Layouts
 import Lumora.Model
 import Lumora.Shared as Shared
 
-// A column of AppRows for the given entries, in order. Rows are keyed by the
-// application's id: when the list is replaced, a row whose application is still
-// shown is kept (moved and updated), so its hover, tooltip and menu survive a refresh.
+// A column of AppRows for the model's applications, heaviest first, the first
+// `limit` of them. The rows come from a list model keyed by application, which
+// moves, inserts and removes its own rows, so a row whose application stays
+// listed keeps its hover, tooltip, menu and focus across refreshes.
 ColumnLayout {
     id: list
 
     required property AppModel model
-    property var entries: []   // appEntry values; the first `limit` of them are shown, in order
-    property int limit: entries.length
+    property int limit: -1   // negative: every application
     readonly property int count: repeater.count
 
     // The row at `index`, in list order.
@@ -22,46 +22,19 @@ ColumnLayout {
         return slot ? slot.row : null // qmllint disable type
     }
 
-    onEntriesChanged: sync()
-    onLimitChanged: sync()
-    Component.onCompleted: sync()
-
-    // Brings `rows` in line with `entries` by moving, inserting and removing as
-    // little as needed; each row then shows the entry that carries its id.
-    function sync() {
-        const wanted = Array.from(entries ?? [], entry => entry.id).slice(0, Math.max(limit, 0))
-        for (let i = 0; i < wanted.length; ++i) {
-            let j = i
-            while (j < rows.count && rows.get(j).appId !== wanted[i])
-                ++j
-            if (j === rows.count)
-                rows.insert(i, { appId: wanted[i] })
-            else if (j !== i)
-                rows.move(j, i, 1)
-        }
-        if (rows.count > wanted.length)
-            rows.remove(wanted.length, rows.count - wanted.length)
-    }
-
-    // The current entry of the application with this id; an empty one for a row
-    // on its way out.
-    function entryOf(appId) {
-        return Array.from(entries ?? []).find(entry => entry.id === appId) ?? leaving
-    }
-    property appEntry leaving
-
-    ListModel { id: rows }
-
     Repeater {
         id: repeater
-        model: rows
+        model: AppListModel {
+            source: list.model
+            limit: list.limit
+        }
         delegate: Slot {}
     }
 
     // A plain slot around the row: the row's own `model` must stay the app model.
     component Slot: Item {
         id: slot
-        required property int appId
+        required property appEntry usage
         readonly property alias row: appRow
         Layout.fillWidth: true
         implicitWidth: appRow.implicitWidth
@@ -72,7 +45,7 @@ ColumnLayout {
         Shared.AppRow {
             id: appRow
             anchors.fill: parent
-            usage: list.entryOf(slot.appId)
+            usage: slot.usage
             model: list.model
         }
     }
