@@ -85,6 +85,7 @@ void ModelFixture::restart()
     endCleaning();
     reading_ = defaultReading();
     scan_.clear();
+    appLines_.clear();
     auto model = std::make_unique<AppModel>(fakes());
     AppModelTestAccess::stopTimer(*model);
     model->setAppsWatched(true);  // as the window does when it shows
@@ -139,6 +140,21 @@ void ModelFixture::listApps(const QVariantList& entries)
         scan_.push_back(usage);
     }
     AppModelTestAccess::finishScan(*model_);
+}
+
+void ModelFixture::setAppLine(const QString& entry, const QVariantList& points)
+{
+    std::erase_if(appLines_, [&](const AppLine& line) { return line.entry == entry.toStdString(); });
+    AppLine line;
+    line.entry = entry.toStdString();
+    for (const QVariant& item : points) {
+        const QVariantMap point = item.toMap();
+        line.points.push_back({.time = point.value(QStringLiteral("date")).toDouble(),
+                               .bytes = int64_t(point.value(QStringLiteral("bytes")).toDouble()),
+                               .newInstance = point.value(QStringLiteral("newInstance")).toBool()});
+    }
+    appLines_.push_back(std::move(line));
+    AppModelTestAccess::setAppLines(*model_, appLines_);
 }
 
 void ModelFixture::setLive(const QVariantList& samples)

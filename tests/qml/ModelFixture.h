@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE void setLive(const QVariantList& samples);
     Q_INVOKABLE void setMinutes(const QVariantList& samples);
     Q_INVOKABLE void setCleanups(const QVariantList& cleanups);
+    // An application's line as if recorded, under its desktop-entry id:
+    // [{ date, bytes, newInstance }], oldest first, dates up to `now`.
+    Q_INVOKABLE void setAppLine(const QString& entry, const QVariantList& points);
     // A clean-up that runs until finished: start, report progress, end with a result.
     Q_INVOKABLE void startCleaning();
     Q_INVOKABLE void reportProgress(double fraction);
@@ -76,6 +79,7 @@ private:
     int stores_ = 0;
     MemorySnapshot reading_;
     std::vector<AppUsage> scan_;
+    std::vector<AppLine> appLines_;
     std::unique_ptr<AppModel> model_;
 
     int cleanCalls_ = 0;

@@ -46,6 +46,7 @@ Shared.Card {
             spacing: 6
             model: card.model
             limit: card.showAll ? -1 : card.collapsedCount
+            detail: AppDetail {}
         }
     }
 

@@ -7,12 +7,19 @@ import Lumora.Shared as Shared
 // A column of AppRows for the model's applications, heaviest first, the first
 // `limit` of them. The rows come from a list model keyed by application, which
 // moves, inserts and removes its own rows, so a row whose application stays
-// listed keeps its hover, tooltip, menu and focus across refreshes.
+// listed keeps its hover, tooltip, menu, focus and open detail across refreshes.
+//
+// Given a `detail` component, pressing a row's body or Enter on a focused row
+// opens that application's detail under its row; pressing it again or Escape
+// closes it. One detail is open at a time. The component gets `model` and
+// `usage` (the row's appEntry) set once it is made.
 ColumnLayout {
     id: list
 
     required property AppModel model
     property int limit: -1   // negative: every application
+    property Component detail: null
+    property int openId: -1  // the application whose detail is open; -1 for none
     readonly property int count: repeater.count
 
     // The row at `index`, in list order.
@@ -20,6 +27,21 @@ ColumnLayout {
         const slot = repeater.itemAt(index)
         // Qt 6.4's `as` gives null for an inline component's type, so qmllint cannot be told this is a Slot.
         return slot ? slot.row : null // qmllint disable type
+    }
+
+    // The open detail, or null.
+    function openDetail() {
+        for (let i = 0; i < repeater.count; ++i) {
+            const slot = repeater.itemAt(i)
+            if (slot && slot.detailItem) // qmllint disable type
+                return slot.detailItem // qmllint disable type
+        }
+        return null
+    }
+
+    function toggle(appId) {
+        if (detail)
+            openId = openId === appId ? -1 : appId
     }
 
     Repeater {
@@ -31,22 +53,50 @@ ColumnLayout {
         delegate: Slot {}
     }
 
-    // A plain slot around the row: the row's own `model` must stay the app model.
-    component Slot: Item {
+    // The row and, when open, its detail. The row's own `model` must stay the app model.
+    component Slot: ColumnLayout {
         id: slot
         required property appEntry usage
         readonly property alias row: appRow
+        readonly property bool open: list.detail !== null && list.openId === usage.id
+        readonly property Item detailItem: detailLoader.item
         Layout.fillWidth: true
-        implicitWidth: appRow.implicitWidth
-        implicitHeight: appRow.implicitHeight
+        spacing: 8
         // A row that joins the list fades in.
         NumberAnimation on opacity { from: 0; to: 1; duration: 200 }
 
+        Keys.onEscapePressed: event => {
+            event.accepted = slot.open
+            if (slot.open)
+                list.openId = -1
+        }
+
         Shared.AppRow {
             id: appRow
-            anchors.fill: parent
+            Layout.fillWidth: true
             usage: slot.usage
             model: list.model
+            activeFocusOnTab: list.detail !== null
+            Keys.onReturnPressed: list.toggle(slot.usage.id)
+            Keys.onEnterPressed: list.toggle(slot.usage.id)
+
+            TapHandler {
+                enabled: list.detail !== null
+                onTapped: list.toggle(slot.usage.id)
+            }
+        }
+
+        Loader {
+            id: detailLoader
+            active: slot.open
+            visible: active
+            sourceComponent: list.detail
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            onLoaded: {
+                item.model = list.model
+                item.usage = Qt.binding(() => slot.usage)
+            }
         }
     }
 }
