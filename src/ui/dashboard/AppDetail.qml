@@ -111,7 +111,8 @@ ColumnLayout {
         samples: detail.line
         valueKey: "bytes"
         maximum: detail.scaleTop
-        valueLabels: [0, detail.scaleTop / 2, detail.scaleTop].map(value => Shared.Format.formatBytes(value))
+        valueLabels: [Shared.Format.formatBytes(0), Shared.Format.formatBytes(detail.scaleTop / 2),
+                      Shared.Format.formatBytes(detail.scaleTop)]
         color: Shared.Palette.apps
     }
 }

@@ -59,7 +59,7 @@ ColumnLayout {
         required property appEntry usage
         readonly property alias row: appRow
         readonly property bool open: list.detail !== null && list.openId === usage.id
-        readonly property Item detailItem: detailLoader.item
+        readonly property var detailItem: detailLoader.item
         Layout.fillWidth: true
         spacing: 8
         // A row that joins the list fades in.
