@@ -18,8 +18,10 @@ void AppListModel::setSource(AppModel* source)
     if (source_)
         disconnect(source_, nullptr, this, nullptr);
     source_ = source;
-    if (source_)
+    if (source_) {
         connect(source_, &AppModel::appsChanged, this, &AppListModel::sync);
+        connect(source_, &AppModel::appHistoryChanged, this, &AppListModel::sync);  // growth marks
+    }
     emit sourceChanged();
     sync();
 }

@@ -204,22 +204,19 @@ void AppModel::recordApps(double now)
     appHistory_.record(now, apps_);
     if (appHistorySaved_)
         store_.stageBlob(kAppHistoryKey, AppHistoryCodec::encode(appHistory_.lines()));
+    // Rows learn of a changed mark through this signal: appsChanged stays the
+    // mark of a new scan, which the alerts take the list's time from.
+    updateGrowth(now);
     emit appHistoryChanged();
-    if (updateGrowth(now))
-        emit appsChanged();
 }
 
-bool AppModel::updateGrowth(double now)
+void AppModel::updateGrowth(double now)
 {
-    std::unordered_map<std::string, AppGrowth::Growth> growth;
+    growth_.clear();
     for (const AppLine& line : appHistory_.lines()) {
         if (const auto grown = AppGrowth::keepsGrowing(line.points, now))
-            growth.emplace(line.entry, *grown);
+            growth_.emplace(line.entry, *grown);
     }
-    if (growth == growth_)
-        return false;
-    growth_ = std::move(growth);
-    return true;
 }
 
 bool AppModel::minuteScanDue(double now) const

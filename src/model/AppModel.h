@@ -104,7 +104,7 @@ signals:
     void isCleaningChanged();
     void progressChanged();
     void lastFreedChanged();
-    // A minute of the applications' history was recorded.
+    // A minute of the applications' history was recorded; growth marks may have changed.
     void appHistoryChanged();
     // The end of each 2-second tick, after its fields were published.
     void ticked();
@@ -119,7 +119,7 @@ private:
     void publishApps(uint64_t scan, std::vector<AppUsage> apps);
     void loadAppHistory();
     void recordApps(double now);
-    bool updateGrowth(double now);  // true when a mark changed
+    void updateGrowth(double now);
     bool minuteScanDue(double now) const;
     void setProgress(double progress);
     void finishCleanup(int64_t freed);
