@@ -93,11 +93,6 @@ uint64_t randomSeed()
 
 }  // namespace
 
-double steadySeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 bool chunkFits(std::optional<int64_t> headroom)
 {
     return !headroom || *headroom - MemoryCleaner::chunkBytes >= ChunkWorker::cgroupReserve;

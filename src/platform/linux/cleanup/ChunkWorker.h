@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/linux/SteadyClock.h"
+
 // Holds the clean-up's chunks in a child process forked for the run. The child
 // sets its oom_score_adj to 1000, so if the kernel must kill something under
 // the demand it kills the child and the rest of the desktop, Lumora included,
@@ -48,8 +50,6 @@ private:
     int socket_ = -1;
 };
 
-// The clean-up's clock: the steady clock, in seconds.
-double steadySeconds();
 
 // Whether a chunk fits below a cgroup limit with the reserve to spare.
 bool chunkFits(std::optional<int64_t> headroom);

@@ -42,11 +42,6 @@ std::optional<int64_t> ShareReader::read(const ProcessHandle& process)
     return share;
 }
 
-double steadySeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 std::vector<ProcessRecord> readProcessesWithShares(const std::string& procRoot, uint32_t uid, ProcessShares& shares,
                                                    ProcessCache* cache)
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/SteadyClock.h"
 #include "platform/linux/processes/ProcessCache.h"
 #include "core/ProcessShares.h"
 
@@ -35,5 +36,3 @@ std::vector<ProcessRecord> readProcessesWithShares(const std::string& procRoot, 
 // The shares of the live /proc, on the steady clock.
 ProcessShares& sessionShares();
 
-// Seconds on the steady clock.
-double steadySeconds();
