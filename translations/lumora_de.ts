@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Lumora</source>
+        <translation>Über Lumora</translation>
+    </message>
+    <message>
+        <source>Shows where your computer&apos;s memory goes and helps you get it back.</source>
+        <translation>Zeigt, wohin der Arbeitsspeicher Ihres Computers geht, und hilft, ihn zurückzugewinnen.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenu</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Warn When Memory Runs Low</source>
+        <translation>Warnen, wenn der Speicher knapp wird</translation>
+    </message>
+    <message>
+        <source>About Lumora</source>
+        <translation>Über Lumora</translation>
+    </message>
+    <message>
+        <source>Quit Lumora</source>
+        <translation>Lumora beenden</translation>
+    </message>
+</context>
+<context>
     <name>AppRow</name>
     <message>
         <source>Quit %1 to get %2 back</source>
@@ -22,6 +56,10 @@
     <message>
         <source>Force Quit %1</source>
         <translation>%1 sofort beenden</translation>
+    </message>
+    <message>
+        <source>Quitting…</source>
+        <translation>Wird beendet…</translation>
     </message>
 </context>
 <context>
@@ -183,6 +221,10 @@ Nothing you have open is closed.</source>
         <translation>Räumt Reste auf, die Apps nicht mehr brauchen.
 Nichts Geöffnetes wird geschlossen.</translation>
     </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
 </context>
 <context>
     <name>HistoryCard</name>
@@ -262,6 +304,18 @@ Nichts Geöffnetes wird geschlossen.</translation>
     <message>
         <source>Linux closed %1 to free memory</source>
         <translation>Linux hat %1 geschlossen, um Speicher freizugeben</translation>
+    </message>
+    <message>
+        <source>Lumora is still watching memory</source>
+        <translation>Lumora überwacht den Speicher weiter</translation>
+    </message>
+    <message>
+        <source>It will warn you when memory runs low. Open Lumora again to see the details.</source>
+        <translation>Lumora warnt Sie, wenn der Speicher knapp wird. Öffnen Sie Lumora erneut, um die Details zu sehen.</translation>
+    </message>
+    <message>
+        <source>Quit Lumora</source>
+        <translation>Lumora beenden</translation>
     </message>
 </context>
 <context>
@@ -365,18 +419,6 @@ Nichts Geöffnetes wird geschlossen.</translation>
     <message>
         <source>Open Lumora</source>
         <translation>Lumora öffnen</translation>
-    </message>
-    <message>
-        <source>Start at Login</source>
-        <translation>Bei der Anmeldung starten</translation>
-    </message>
-    <message>
-        <source>Warn When Memory Runs Low</source>
-        <translation>Warnen, wenn der Speicher knapp wird</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
     </message>
 </context>
 <context>

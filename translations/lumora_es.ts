@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Lumora</source>
+        <translation>Acerca de Lumora</translation>
+    </message>
+    <message>
+        <source>Shows where your computer&apos;s memory goes and helps you get it back.</source>
+        <translation>Muestra a dónde va la memoria de tu equipo y te ayuda a recuperarla.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenu</name>
+    <message>
+        <source>Start at Login</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Warn When Memory Runs Low</source>
+        <translation>Avisar cuando quede poca memoria</translation>
+    </message>
+    <message>
+        <source>About Lumora</source>
+        <translation>Acerca de Lumora</translation>
+    </message>
+    <message>
+        <source>Quit Lumora</source>
+        <translation>Salir de Lumora</translation>
+    </message>
+</context>
+<context>
     <name>AppRow</name>
     <message>
         <source>Quit %1 to get %2 back</source>
@@ -22,6 +56,10 @@
     <message>
         <source>Force Quit %1</source>
         <translation>Forzar el cierre de %1</translation>
+    </message>
+    <message>
+        <source>Quitting…</source>
+        <translation>Cerrando…</translation>
     </message>
 </context>
 <context>
@@ -183,6 +221,10 @@ Nothing you have open is closed.</source>
         <translation>Elimina restos que las apps ya no necesitan.
 No se cierra nada de lo que tienes abierto.</translation>
     </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menú principal</translation>
+    </message>
 </context>
 <context>
     <name>HistoryCard</name>
@@ -262,6 +304,18 @@ No se cierra nada de lo que tienes abierto.</translation>
     <message>
         <source>Linux closed %1 to free memory</source>
         <translation>Linux cerró %1 para liberar memoria</translation>
+    </message>
+    <message>
+        <source>Lumora is still watching memory</source>
+        <translation>Lumora sigue vigilando la memoria</translation>
+    </message>
+    <message>
+        <source>It will warn you when memory runs low. Open Lumora again to see the details.</source>
+        <translation>Te avisará cuando quede poca memoria. Vuelve a abrir Lumora para ver los detalles.</translation>
+    </message>
+    <message>
+        <source>Quit Lumora</source>
+        <translation>Salir de Lumora</translation>
     </message>
 </context>
 <context>
@@ -365,18 +419,6 @@ No se cierra nada de lo que tienes abierto.</translation>
     <message>
         <source>Open Lumora</source>
         <translation>Abrir Lumora</translation>
-    </message>
-    <message>
-        <source>Start at Login</source>
-        <translation>Iniciar al iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Warn When Memory Runs Low</source>
-        <translation>Avisar cuando quede poca memoria</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-// Seconds on the steady clock: the clock of the platform's time budgets and
-// deadlines (the share reads' budget, a clean-up chunk's deadline).
+// Seconds on the steady clock: the time base of the walk's share budget and of
+// the clean-up's deadline, which the wall clock's steps must not move.
 inline double steadySeconds()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -50,6 +50,5 @@ private:
     int socket_ = -1;
 };
 
-
 // Whether a chunk fits below a cgroup limit with the reserve to spare.
 bool chunkFits(std::optional<int64_t> headroom);

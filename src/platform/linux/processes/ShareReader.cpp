@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 
 #include "platform/linux/files/RegularFile.h"
 #include "platform/linux/processes/ProcWalk.h"

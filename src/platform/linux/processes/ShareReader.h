@@ -8,6 +8,7 @@
 #include "platform/linux/SteadyClock.h"
 #include "platform/linux/processes/ProcessCache.h"
 #include "core/ProcessShares.h"
+#include "platform/linux/SteadyClock.h"
 
 // Reads processes' proportional shares from the smaps_rollup files of a /proc
 // tree (the live one, or a fixture in tests).
