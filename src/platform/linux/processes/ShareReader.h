@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/SteadyClock.h"
 #include "platform/linux/processes/ProcessCache.h"
 #include "core/ProcessShares.h"
 #include "platform/linux/SteadyClock.h"
