@@ -349,7 +349,8 @@ TEST_F(MemoryAlertsTest, WhereGnomeAnnouncesTheUnitsItEndsEachKillHasOneNotice)
     ticks(*model, 2, 4, kGood);
     manager.unitChanged(browserScope.arg(4242), QStringLiteral("org.freedesktop.systemd1.Scope"),
                         QStringLiteral("oom-kill"));
-    // The kernel then kills in a system service, which ends the editor: only Lumora sees that.
+    // The kernel then kills outside the user's manager while the editor ends: only
+    // Lumora sees that, and with the machine's count alone it names no application.
     countKernelKills(8);
     scanResult.pop_back();
     alive.erase(42);
@@ -366,7 +367,7 @@ TEST_F(MemoryAlertsTest, WhereGnomeAnnouncesTheUnitsItEndsEachKillHasOneNotice)
 
     const std::vector<QJsonObject> shown = bus.notifications();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0]["summary"].toString(), "Linux closed Editor to free memory");
+    EXPECT_EQ(shown[0]["summary"].toString(), "Linux closed an application to free memory");
     EXPECT_EQ(shown[1]["summary"].toString(), "Linux closed Web Browser to free memory");
 }
 
