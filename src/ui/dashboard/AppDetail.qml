@@ -83,8 +83,7 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
         Text {
             objectName: "processCount"
-            text: detail.usage.processCount === 1 ? qsTr("1 process")
-                                                  : qsTr("%1 processes").arg(detail.usage.processCount)
+            text: qsTr("%n process(es)", "", detail.usage.processCount)
             color: Shared.Palette.secondary
             font.pixelSize: 12
             Accessible.name: text

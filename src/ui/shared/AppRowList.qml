@@ -44,15 +44,7 @@ ColumnLayout {
         return null
     }
 
-    // The index of the row holding the keyboard focus, or -1.
-    function focusedIndex() {
-        for (let i = 0; i < repeater.count; ++i) {
-            if (list.holdsFocus(repeater.itemAt(i)))
-                return i
-        }
-        return -1
-    }
-
+    // Whether the keyboard focus is in `item`.
     function holdsFocus(item) {
         for (let up = list.Window.activeFocusItem; up; up = up.parent) {
             if (up === item)
@@ -63,24 +55,14 @@ ColumnLayout {
 
     function focusRowNear(index, reason) {
         for (let i = Math.min(index, repeater.count - 1); i >= 0; --i) {
-            const row = rowAt(i)
-            const target = row.activeFocusOnTab ? row : row.focusTarget
+            const row = rowAt(i)  // null for the row on its way out
+            const target = !row ? null : row.activeFocusOnTab ? row : row.focusTarget
             if (target) {
                 target.forceActiveFocus(reason)
                 return
             }
         }
         list.forceActiveFocus(reason)
-    }
-
-    // Where the focus goes once the row that held it is gone, when the model
-    // has finished its changes.
-    property int lostFocusAt: -1
-    property int lostFocusReason: Qt.OtherFocusReason
-    function refocus() {
-        if (lostFocusAt >= 0 && focusedIndex() < 0)
-            focusRowNear(lostFocusAt, lostFocusReason)
-        lostFocusAt = -1
     }
 
     function toggle(appId) {
@@ -95,13 +77,12 @@ ColumnLayout {
             limit: list.limit
         }
         delegate: Slot {}
+        // Called while the row is still there, the rows after it already moved up.
         onItemRemoved: (index, item) => {
-            if (!list.holdsFocus(item))
-                return
-            // Focus the keyboard gave shows its mark on the row that inherits it.
-            list.lostFocusReason = list.Window.activeFocusItem.focusReason ?? Qt.OtherFocusReason
-            list.lostFocusAt = index
-            Qt.callLater(list.refocus)
+            if (list.holdsFocus(item)) {
+                // Focus the keyboard gave shows its mark on the row that inherits it.
+                list.focusRowNear(index, list.Window.activeFocusItem.focusReason ?? Qt.OtherFocusReason)
+            }
         }
     }
 
@@ -138,7 +119,7 @@ ColumnLayout {
             }
             // The row's own focus from the keyboard, the one that opens its detail.
             Rectangle {
-                objectName: "rowFocusMark"
+                objectName: "focusMark"
                 anchors.fill: parent
                 anchors.margins: -2
                 visible: appRow.activeFocus
