@@ -1,5 +1,7 @@
 #include "model/AppListModel.h"
 
+#include <algorithm>
+
 namespace {
 
 bool sameApplication(const AppEntry& a, const AppEntry& b)
@@ -95,6 +97,16 @@ void AppListModel::sync()
         wanted.resize(limit_);
     const int before = int(rows_.size());
 
+    // A row whose application went leaves from where it is, before anything
+    // moves, so a view hands what it held (the keyboard focus) to its neighbour.
+    for (qsizetype j = rows_.size() - 1; j >= 0; --j) {
+        const auto kept = [&](const AppEntry& entry) { return sameApplication(rows_[j], entry); };
+        if (std::ranges::none_of(wanted, kept)) {
+            beginRemoveRows({}, int(j), int(j));
+            rows_.removeAt(j);
+            endRemoveRows();
+        }
+    }
     for (qsizetype i = 0; i < wanted.size(); ++i) {
         qsizetype j = i;
         while (j < rows_.size() && !sameApplication(rows_[j], wanted[i]))

@@ -53,10 +53,12 @@ ColumnLayout {
         return false
     }
 
-    function focusRowNear(index, reason) {
+    // The heir gets the focus where the row that went had it: on the row itself
+    // (`onRow`, the row that opens a detail) or on its Quit button.
+    function focusRowNear(index, reason, onRow) {
         for (let i = Math.min(index, repeater.count - 1); i >= 0; --i) {
             const row = rowAt(i)  // null for the row on its way out
-            const target = !row ? null : row.activeFocusOnTab ? row : row.focusTarget
+            const target = !row ? null : onRow ? row : row.focusTarget
             if (target) {
                 target.forceActiveFocus(reason)
                 return
@@ -81,7 +83,10 @@ ColumnLayout {
         onItemRemoved: (index, item) => {
             if (list.holdsFocus(item)) {
                 // Focus the keyboard gave shows its mark on the row that inherits it.
-                list.focusRowNear(index, list.Window.activeFocusItem.focusReason ?? Qt.OtherFocusReason)
+                const focused = list.Window.activeFocusItem
+                list.focusRowNear(index, focused.focusReason ?? Qt.OtherFocusReason,
+                                  // A Quit button disabled by its press left the focus to its row.
+                                  focused === item.row && !item.row.quitting) // qmllint disable type
             }
         }
     }
