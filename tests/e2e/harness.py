@@ -25,7 +25,7 @@ import warnings
 
 import gi
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 from Xlib import X
 from Xlib.error import XError
 from Xlib.protocol import event as xevent
@@ -562,6 +562,13 @@ class Desktop(VirtualDesktop):
             names = [accessible.get_action_name(i) for i in range(accessible.get_n_actions())]
         if "Press" not in names or not accessible.do_action(names.index("Press")):
             raise AssertionError("%r cannot be pressed (actions: %s)" % (accessible.name, names))
+
+    def press_ending(self, accessible):
+        """Presses `accessible` whose action ends Lumora: it may leave the bus before it answers."""
+        try:
+            self.press(accessible)
+        except GLib.Error:
+            pass
 
     def find_accessible(self, root, name, role=None):
         return atspi().findDescendant(

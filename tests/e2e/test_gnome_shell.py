@@ -10,7 +10,6 @@ import subprocess
 import time
 
 import dbus
-from gi.repository import GLib
 
 import gnome_desktop
 import harness
@@ -71,11 +70,7 @@ class GnomeShell(gnome_desktop.GnomeTest):
         wait_until("the menu to close", lambda: desktop.main_window_accessible(pid, name, "menu item") is None)
 
     def quit_from_menu(self, desktop, lumora):
-        """Chooses "Quit Lumora"; Lumora may leave the bus before it answers the press."""
-        try:
-            desktop.press(self.menu_item(desktop, lumora.pid, "Quit Lumora"))
-        except GLib.Error:
-            pass
+        desktop.press_ending(self.menu_item(desktop, lumora.pid, "Quit Lumora"))
 
     def close_window(self, desktop, pid):
         # The shell may show its overview, as it does at login; the window is in front once it is left.

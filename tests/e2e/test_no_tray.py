@@ -114,7 +114,7 @@ class NoTray(harness.DesktopTest):
             desktop.press(desktop.find_accessible(about, "Close", "push button"))
             wait_until("the About box to close", lambda: about_box(desktop, lumora.pid) is None)
 
-            self.choose(desktop, lumora.pid, "Quit Lumora")
+            desktop.press_ending(self.menu_item(desktop, lumora.pid, "Quit Lumora"))
             self.assertEqual(lumora.wait(), 0)
             self.assertEqual(lumora.output(), "")
 

@@ -173,11 +173,15 @@ TestCase {
     function test_rowWaitsWhileItsQuitIsPending() {
         const row = makeRow(22)
         const button = findChild(row, "quitButton")
-        mouseClick(button)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
         tryCompare(fake, "quitCalls", [22])
         compare(button.text, "Quitting…")
-        compare(button.enabled, false)
+        // The keyboard stays where it was while the app decides.
+        verify(button.activeFocus)
+        keyClick(Qt.Key_Space)
         mouseClick(button)
+        compare(fake.quitCalls, [22])
 
         mouseClick(row, 60, 12, Qt.RightButton)
         const menu = row.contextMenu

@@ -177,7 +177,9 @@ Shared.ContextMenuOwner {
             objectName: "quitButton"
             text: row.quitting ? qsTr("Quitting…") : qsTr("Quit")
             // Lumora's own button keeps its place but is neither seen nor pressable.
-            enabled: !row.isSelf && !row.quitting
+            // While a Quit waits it stays enabled, so the keyboard's focus stays on it
+            // until the row goes, and a second press asks nothing again.
+            enabled: !row.isSelf
             // Brightened by the pointer over the row, or by the keyboard's focus.
             opacity: row.isSelf ? 0 : row.hovering || visualFocus ? 1 : 0.55
             font.pixelSize: 11
@@ -214,7 +216,7 @@ Shared.ContextMenuOwner {
             Accessible.ignored: row.isSelf
             // Qt 6.4's controls leave an assistive technology's press unanswered.
             Accessible.onPressAction: if (enabled) clicked()
-            onClicked: row.model.quit(row.usage.id)
+            onClicked: if (!row.quitting) row.model.quit(row.usage.id)
             Keys.onReturnPressed: if (enabled) clicked()
             Keys.onEnterPressed: if (enabled) clicked()
 
