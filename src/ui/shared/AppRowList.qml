@@ -85,8 +85,7 @@ ColumnLayout {
                 // Focus the keyboard gave shows its mark on the row that inherits it.
                 const focused = list.Window.activeFocusItem
                 list.focusRowNear(index, focused.focusReason ?? Qt.OtherFocusReason,
-                                  // A Quit button disabled by its press left the focus to its row.
-                                  focused === item.row && !item.row.quitting) // qmllint disable type
+                                  focused === item.row) // qmllint disable type
             }
         }
     }
