@@ -17,6 +17,44 @@
     </message>
 </context>
 <context>
+    <name>AppDetail</name>
+    <message>
+        <source>Grew %1 in the last hour</source>
+        <translation>In der letzten Stunde um %1 gewachsen</translation>
+    </message>
+    <message>
+        <source>Grew %1 in the last %2 minutes</source>
+        <translation>In den letzten %2 Minuten um %1 gewachsen</translation>
+    </message>
+    <message>
+        <source>Shrank %1 in the last hour</source>
+        <translation>In der letzten Stunde um %1 geschrumpft</translation>
+    </message>
+    <message>
+        <source>Shrank %1 in the last %2 minutes</source>
+        <translation>In den letzten %2 Minuten um %1 geschrumpft</translation>
+    </message>
+    <message>
+        <source>Steady</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Collecting data — check back in a few minutes.</source>
+        <translation>Daten werden gesammelt – schauen Sie in ein paar Minuten wieder vorbei.</translation>
+    </message>
+    <message>
+        <source>Memory of %1</source>
+        <translation>Speicher von %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n process(es)</source>
+        <translation>
+            <numerusform>%n Prozess</numerusform>
+            <numerusform>%n Prozesse</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppMenu</name>
     <message>
         <source>Start at Login</source>
@@ -60,6 +98,18 @@
     <message>
         <source>Quitting…</source>
         <translation>Wird beendet…</translation>
+    </message>
+    <message>
+        <source>Grew %1 in the last %2 minutes</source>
+        <translation>In den letzten %2 Minuten um %1 gewachsen</translation>
+    </message>
+    <message>
+        <source>%1, growing: %2</source>
+        <translation>%1, wächst: %2</translation>
+    </message>
+    <message>
+        <source>Growing</source>
+        <translation>Wächst</translation>
     </message>
 </context>
 <context>
@@ -316,6 +366,14 @@ Nichts Geöffnetes wird geschlossen.</translation>
     <message>
         <source>Quit Lumora</source>
         <translation>Lumora beenden</translation>
+    </message>
+    <message>
+        <source>%1 keeps growing: %2 more in the last hour</source>
+        <translation>%1 wächst weiter: %2 mehr in der letzten Stunde</translation>
+    </message>
+    <message>
+        <source>%1 keeps growing: %2 more in the last %3 minutes</source>
+        <translation>%1 wächst weiter: %2 mehr in den letzten %3 Minuten</translation>
     </message>
 </context>
 <context>

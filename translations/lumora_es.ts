@@ -17,6 +17,44 @@
     </message>
 </context>
 <context>
+    <name>AppDetail</name>
+    <message>
+        <source>Grew %1 in the last hour</source>
+        <translation>Creció %1 en la última hora</translation>
+    </message>
+    <message>
+        <source>Grew %1 in the last %2 minutes</source>
+        <translation>Creció %1 en los últimos %2 minutos</translation>
+    </message>
+    <message>
+        <source>Shrank %1 in the last hour</source>
+        <translation>Se redujo %1 en la última hora</translation>
+    </message>
+    <message>
+        <source>Shrank %1 in the last %2 minutes</source>
+        <translation>Se redujo %1 en los últimos %2 minutos</translation>
+    </message>
+    <message>
+        <source>Steady</source>
+        <translation>Estable</translation>
+    </message>
+    <message>
+        <source>Collecting data — check back in a few minutes.</source>
+        <translation>Recopilando datos: vuelve a mirar en unos minutos.</translation>
+    </message>
+    <message>
+        <source>Memory of %1</source>
+        <translation>Memoria de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n process(es)</source>
+        <translation>
+            <numerusform>%n proceso</numerusform>
+            <numerusform>%n procesos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppMenu</name>
     <message>
         <source>Start at Login</source>
@@ -60,6 +98,18 @@
     <message>
         <source>Quitting…</source>
         <translation>Cerrando…</translation>
+    </message>
+    <message>
+        <source>Grew %1 in the last %2 minutes</source>
+        <translation>Creció %1 en los últimos %2 minutos</translation>
+    </message>
+    <message>
+        <source>%1, growing: %2</source>
+        <translation>%1, en aumento: %2</translation>
+    </message>
+    <message>
+        <source>Growing</source>
+        <translation>En aumento</translation>
     </message>
 </context>
 <context>
@@ -316,6 +366,14 @@ No se cierra nada de lo que tienes abierto.</translation>
     <message>
         <source>Quit Lumora</source>
         <translation>Salir de Lumora</translation>
+    </message>
+    <message>
+        <source>%1 keeps growing: %2 more in the last hour</source>
+        <translation>%1 sigue creciendo: %2 más en la última hora</translation>
+    </message>
+    <message>
+        <source>%1 keeps growing: %2 more in the last %3 minutes</source>
+        <translation>%1 sigue creciendo: %2 más en los últimos %3 minutos</translation>
     </message>
 </context>
 <context>

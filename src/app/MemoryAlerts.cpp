@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/DesktopKillNotices.h"
 #include "model/AppModel.h"
@@ -29,6 +30,7 @@ MemoryAlerts::MemoryAlerts(AppModel& model, Services services, QObject* parent)
     services_.notifier->onAction([this](const std::string& key) { onAction(key); });
     connect(&model_, &AppModel::ticked, this, &MemoryAlerts::onTick);
     connect(&model_, &AppModel::appsChanged, this, &MemoryAlerts::onAppsScanned);
+    connect(&model_, &AppModel::appHistoryChanged, this, &MemoryAlerts::onAppHistory);
 }
 
 void MemoryAlerts::setEnabled(bool enabled)
@@ -71,6 +73,70 @@ void MemoryAlerts::onTick()
 void MemoryAlerts::onAppsScanned()
 {
     scanned_ = {model_.appUsages(), model_.now()};
+}
+
+void MemoryAlerts::onAppHistory()
+{
+    const auto& growth = model_.appGrowth();
+    if (growth.empty())
+        return;
+    if (!enabled_) {
+        qCDebug(lcAlerts) << "\"Warn When Memory Runs Low\" is off: no growth warning";
+        return;
+    }
+    const double now = model_.now();
+    const int32_t ownPid = int32_t(QCoreApplication::applicationPid());
+    // Growing applications that are listed now, each by its heaviest owner.
+    std::vector<GrowthWarning::Candidate> growing;
+    for (const auto& [entry, found] : growth) {
+        const AppLine* line = model_.appHistory().line(entry);
+        const bool listed = std::ranges::any_of(model_.appUsages(), [&](const AppUsage& app) {
+            return app.entry == entry && app.id != ownPid;
+        });
+        if (line && listed)
+            growing.push_back({entry, AppGrowth::hourChange(line->points, now).bytes});
+        else
+            qCDebug(lcAlerts).noquote() << QString::fromStdString(entry) << "keeps growing but is not listed now";
+    }
+    const MemorySnapshot::Health health = model_.snapshot().health();
+    const std::optional<std::string> entry = growthWarning_.due(now, health, growing);
+    if (!entry) {
+        if (growing.empty())
+            return;
+        if (health == MemorySnapshot::Health::good)
+            qCDebug(lcAlerts) << "an application keeps growing; memory health is good: no growth warning";
+        else
+            qCDebug(lcAlerts) << "each growing application was warned about within six hours";
+        return;
+    }
+    const AppUsage* heaviest = nullptr;
+    for (const AppUsage& app : model_.appUsages()) {
+        if (app.entry == *entry && app.id != ownPid
+            && (!heaviest || app.footprint.bytes > heaviest->footprint.bytes))
+            heaviest = &app;
+    }
+    const AppGrowth::HourChange change = AppGrowth::hourChange(model_.appHistory().line(*entry)->points, now);
+    qCDebug(lcAlerts).noquote() << "the growth warning names" << QString::fromStdString(*entry)
+                                << "(pid" << heaviest->id << "), the growing application that grew most:"
+                                << change.bytes << "bytes in" << change.seconds << "seconds";
+    warnGrowing(*heaviest, change.bytes, change.seconds);
+}
+
+void MemoryAlerts::warnGrowing(const AppUsage& app, int64_t grewBytes, double seconds)
+{
+    const QString name = QString::fromStdString(app.name);
+    const QString size = formatBytes(grewBytes);
+    const int minutes = int(std::lround(seconds / 60));
+    DesktopNotification notification;
+    // In one pass, so a "%2" inside an application's name is kept as it is.
+    notification.title = (minutes >= 55 ? tr("%1 keeps growing: %2 more in the last hour").arg(name, size)
+                                        : tr("%1 keeps growing: %2 more in the last %3 minutes")
+                                              .arg(name, size, QString::number(minutes)))
+                             .toStdString();
+    notification.actions.emplace_back(kQuitAction, tr("Quit %1").arg(name).toStdString());
+    notification.actions.emplace_back(kOpenAction, tr("Open Lumora").toStdString());
+    warnedAbout_ = app.app;
+    services_.notifier->show(notification);
 }
 
 void MemoryAlerts::warn()

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/DesktopNotifier.h"
+#include "core/GrowthWarning.h"
 #include "core/LowMemoryWarning.h"
 #include "core/OomBlame.h"
 #include "core/OomCounters.h"
@@ -15,8 +16,10 @@
 class AppModel;
 
 // Speaks up about memory on the desktop: warns once memory is almost out,
-// naming the application using the most, and says which application Linux
-// closed to free memory, unless the desktop says that itself. Runs on the model's tick; the user can turn it off.
+// naming the application using the most, says which application Linux
+// closed to free memory, unless the desktop says that itself, and, while
+// memory is short, which application keeps growing. Runs on the model's tick
+// and minute; the user can turn it off.
 class MemoryAlerts : public QObject {
     Q_OBJECT
 public:
@@ -46,15 +49,18 @@ signals:
 private:
     void onTick();
     void onAppsScanned();
+    void onAppHistory();
     void onAction(const std::string& key);
     bool stillListed(const ProcessHandle& owner) const;
     void warn();
     void reportKill(const std::string& appName);
+    void warnGrowing(const AppUsage& app, int64_t grewBytes, double seconds);
 
     AppModel& model_;
     Services services_;
     bool enabled_;
     LowMemoryWarning warning_;
+    GrowthWarning growthWarning_;
     OomBlame blame_;
     ScannedApps scanned_;
     // The owner process of the application the latest warning offers to quit,

@@ -14,6 +14,10 @@ struct AppEntry {
     Q_PROPERTY(double bytes MEMBER bytes CONSTANT)
     Q_PROPERTY(int processCount MEMBER processCount CONSTANT)
     Q_PROPERTY(bool isSelf MEMBER isSelf CONSTANT)  // Lumora's own row
+    Q_PROPERTY(QString entry MEMBER entry CONSTANT)  // desktop-file id: the application's line
+    Q_PROPERTY(bool growing MEMBER growing CONSTANT)  // it keeps growing (AppGrowth)
+    Q_PROPERTY(double growthBytes MEMBER growthBytes CONSTANT)  // by how much, while growing
+    Q_PROPERTY(double growthSeconds MEMBER growthSeconds CONSTANT)  // over what time
 
 public:
     int id = 0;
@@ -22,5 +26,9 @@ public:
     double bytes = 0;
     int processCount = 0;
     bool isSelf = false;
+    QString entry;
+    bool growing = false;
+    double growthBytes = 0;
+    double growthSeconds = 0;
     bool operator==(const AppEntry&) const = default;
 };

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 #include <sys/resource.h>
 
+#include "model/AppHistoryCodec.h"
 #include "model/HistoryCodec.h"
 #include "model/HistoryMerge.h"
 #include "model/Logging.h"
@@ -27,6 +29,11 @@ constexpr double kQuitPendingSeconds = 30;
 constexpr int64_t kScanDeadlineTicks = 15;
 const QString kMinutesKey = QStringLiteral("minutes");
 const QString kCleanupsKey = QStringLiteral("cleanups");
+const QString kAppHistoryKey = QString::fromLatin1(AppHistoryCodec::kStoreKey);
+// The minute sample records the applications of a scan at most this old.
+constexpr double kFreshScanSeconds = 10;
+// While no window shows the list, its scan runs this long before the minute sample.
+constexpr double kMinuteScanLead = 6;
 
 // Scans are work nobody waits for. Qt's thread priorities change nothing for
 // ordinary (SCHED_OTHER) threads on Linux; the nice value does, and Linux keeps
@@ -65,6 +72,7 @@ AppModel::AppModel(ModelServices services, QObject* parent)
     cleanPool_.setMaxThreadCount(1);
     store_.setMerge(kCleanupsKey, HistoryMerge::cleanupsMerge());
     store_.setMerge(kMinutesKey, HistoryMerge::minutesMerge(services_.now));
+    store_.setMerge(kAppHistoryKey, HistoryMerge::appHistoryMerge(services_.now));
     load();
     onTick();
     timer_.setTimerType(Qt::PreciseTimer);
@@ -79,6 +87,8 @@ QList<AppEntry> AppModel::apps() const
     QList<AppEntry> list;
     list.reserve(qsizetype(apps_.size()));
     for (const AppUsage& app : apps_) {
+        const auto found = growth_.find(app.entry);
+        const AppGrowth::Growth growth = found == growth_.end() ? AppGrowth::Growth{} : found->second;
         list.append(AppEntry{
             .id = app.id,
             .name = QString::fromStdString(app.name),
@@ -86,6 +96,10 @@ QList<AppEntry> AppModel::apps() const
             .bytes = double(app.footprint.bytes),
             .processCount = int(app.footprint.count),
             .isSelf = app.id == ownPid,
+            .entry = QString::fromStdString(app.entry),
+            .growing = found != growth_.end(),
+            .growthBytes = double(growth.bytes),
+            .growthSeconds = growth.seconds,
         });
     }
     return list;
@@ -116,6 +130,33 @@ double AppModel::bestCleanup() const
     return double(::bestCleanup(cleanups_));
 }
 
+QVariantList AppModel::appLine(const QString& entry, double since) const
+{
+    QVariantList points;
+    if (const AppLine* line = appHistory_.line(entry.toStdString())) {
+        for (const FootprintPoint& point : line->points) {
+            if (point.time >= since)
+                points.append(QVariantMap{{QStringLiteral("date"), point.time}, {QStringLiteral("bytes"), double(point.bytes)}});
+        }
+    }
+    return points;
+}
+
+QVariantMap AppModel::appTrend(const QString& entry) const
+{
+    using Kind = AppGrowth::HourChange::Kind;
+    AppGrowth::HourChange change;
+    if (const AppLine* line = appHistory_.line(entry.toStdString()))
+        change = AppGrowth::hourChange(line->points, services_.now());
+    const char* kind = change.kind == Kind::grew     ? "grew"
+                       : change.kind == Kind::shrank ? "shrank"
+                       : change.kind == Kind::steady ? "steady"
+                                                     : "unknown";
+    return {{QStringLiteral("kind"), QLatin1String(kind)},
+            {QStringLiteral("bytes"), double(change.bytes)},
+            {QStringLiteral("seconds"), change.seconds}};
+}
+
 double AppModel::now() const
 {
     return services_.now();
@@ -139,13 +180,16 @@ void AppModel::onTick()
     if (minutes_.isEmpty() || sample.date - minutes_.last().date >= kMinuteSpacing) {
         minutes_.append(sample);
         dropOlderThan(minutes_, services_.now() - kMinutesSpan);
-        save(minutes_, kMinutesKey);
+        const bool recorded = recordApps(sample.date);
+        save(minutes_, kMinutesKey);  // writes the applications' history along
         emit minutesChanged();
+        if (recorded)
+            publishAppHistory(sample.date);
     } else if (steppedBack) {
         emit minutesChanged();
     }
 
-    if (tick_ % 2 == 0 && appsWatched_)
+    if (appsWatched_ ? tick_ % 2 == 0 : minuteScanDue(sample.date))
         refreshApps();
     forgetPendingQuits();
     ++tick_;
@@ -168,7 +212,68 @@ void AppModel::load()
             qCDebug(lcStore) << "stored" << kMinutesKey << "unreadable: starting without them, leaving them stored";
         }
     }
-    qCDebug(lcStore) << "restored" << cleanups_.size() << "clean-ups and" << minutes_.size() << "minutes";
+    loadAppHistory();
+    qCDebug(lcStore) << "restored" << cleanups_.size() << "clean-ups," << minutes_.size() << "minutes and"
+                     << appHistory_.lines().size() << "application lines";
+}
+
+void AppModel::loadAppHistory()
+{
+    const auto blob = store_.blob(kAppHistoryKey);
+    if (!blob)
+        return;
+    if (auto lines = AppHistoryCodec::decode(*blob)) {
+        appHistory_.restore(std::move(*lines), services_.now());
+        updateGrowth(services_.now());
+        return;
+    }
+    // Kept where the user can find it; if it cannot be, it stays stored, unchanged, for this run.
+    appHistorySaved_ = store_.setAsideBlob(kAppHistoryKey);
+    qCDebug(lcStore) << "stored" << kAppHistoryKey << "unreadable: starting without it,"
+                     << (appHistorySaved_ ? "set aside" : "leaving it stored");
+}
+
+bool AppModel::recordApps(double now)
+{
+    if (appsScannedAt_ < 0 || std::abs(now - appsScannedAt_) > kFreshScanSeconds)
+        return false;
+    appHistory_.record(now, apps_);
+    if (appHistorySaved_)
+        store_.stageBlob(kAppHistoryKey, AppHistoryCodec::encode(appHistory_.lines()));
+    return true;
+}
+
+void AppModel::publishAppHistory(double now)
+{
+    // The save merged in the lines other Lumoras on this home recorded.
+    if (appHistorySaved_) {
+        const std::optional<QByteArray> held = store_.blob(kAppHistoryKey);
+        if (held && *held != AppHistoryCodec::encode(appHistory_.lines())) {
+            if (auto lines = AppHistoryCodec::decode(*held))
+                appHistory_.restore(std::move(*lines), now);
+        }
+    }
+    // Rows learn of a changed mark through this signal: appsChanged stays the
+    // mark of a new scan, which the alerts take the list's time from.
+    updateGrowth(now);
+    emit appHistoryChanged();
+}
+
+void AppModel::updateGrowth(double now)
+{
+    growth_.clear();
+    for (const AppLine& line : appHistory_.lines()) {
+        if (const auto grown = AppGrowth::keepsGrowing(line.points, now))
+            growth_.emplace(line.entry, *grown);
+    }
+}
+
+bool AppModel::minuteScanDue(double now) const
+{
+    if (minutes_.isEmpty())
+        return false;
+    const double scanFrom = minutes_.last().date + kMinuteSpacing - kMinuteScanLead;
+    return now >= scanFrom && appsScannedAt_ < scanFrom;
 }
 
 template <typename Record>
@@ -219,6 +324,7 @@ void AppModel::publishApps(uint64_t scan, std::vector<AppUsage> apps)
     if (scan != scan_)
         return;  // given up as stuck; a newer scan is under way
     apps_ = std::move(apps);
+    appsScannedAt_ = services_.now();
     scanning_ = false;
     emit appsChanged();
     forgetPendingQuits();

@@ -5,9 +5,12 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/AppEntry.h"
@@ -17,6 +20,8 @@
 #include "model/Sample.h"
 #include "model/SettingsStore.h"
 #include "model/Snapshot.h"
+#include "core/AppGrowth.h"
+#include "core/AppHistory.h"
 #include "core/AppUsage.h"
 #include "core/MemorySnapshot.h"
 
@@ -65,12 +70,22 @@ public:
     Q_INVOKABLE void quit(int id);
     Q_INVOKABLE void forceQuit(int id);
     Q_INVOKABLE void show(int id);
+    // The line of the application with this desktop-entry id from `since` on:
+    // [{ date, bytes }], oldest first; empty when it has none.
+    Q_INVOKABLE QVariantList appLine(const QString& entry, double since) const;
+    // Its change over the last hour: { kind: "grew", "shrank", "steady" or
+    // "unknown", bytes (negative when it shrank), seconds }.
+    Q_INVOKABLE QVariantMap appTrend(const QString& entry) const;
     // The model's clock: seconds since 2001-01-01T00:00:00Z.
     Q_INVOKABLE double now() const;
 
     // The latest reading and application list, for C++ readers.
     const MemorySnapshot& snapshot() const { return snap_; }
     const std::vector<AppUsage>& appUsages() const { return apps_; }
+    // Each application's footprint a minute at a time, for the last 24 hours.
+    const AppHistory& appHistory() const { return appHistory_; }
+    // The applications that keep growing, by desktop-entry id, as of the last minute.
+    const std::unordered_map<std::string, AppGrowth::Growth>& appGrowth() const { return growth_; }
     // The user's settings file: one in-memory state per file, so everything
     // Lumora stores goes through this one store.
     SettingsStore& store() { return store_; }
@@ -81,6 +96,8 @@ public:
     // Whether a window on screen shows the application list; none does at first.
     // While none does, ticks start no process scan, by far the costliest part of
     // watching; the first window to show the list gets a scan at once.
+    // While none does, a scan still runs once a minute, just before the minute
+    // sample, so the applications' history goes on.
     void setAppsWatched(bool watched);
 
 signals:
@@ -93,6 +110,8 @@ signals:
     void progressChanged();
     void lastFreedChanged();
     void quittingChanged();
+    // A minute of the applications' history was recorded; growth marks may have changed.
+    void appHistoryChanged();
     // The end of each 2-second tick, after its fields were published.
     void ticked();
 
@@ -106,6 +125,14 @@ private:
     template <typename Record>
     void save(QList<Record>& list, const QString& key);
     void publishApps(uint64_t scan, std::vector<AppUsage> apps);
+    void loadAppHistory();
+    // Records a minute of the applications' history and stages it to be saved
+    // with the minutes; false when the last scan is too old to record.
+    bool recordApps(double now);
+    // Takes the saved history as merged with other Lumoras' and marks growth.
+    void publishAppHistory(double now);
+    void updateGrowth(double now);
+    bool minuteScanDue(double now) const;
     void setProgress(double progress);
     void finishCleanup(int64_t freed);
     const AppUsage* findApp(int id) const;
@@ -122,6 +149,10 @@ private:
     QList<Sample> live_;
     QList<Sample> minutes_;
     std::vector<AppUsage> apps_;
+    double appsScannedAt_ = -1;  // model clock; negative before the first scan
+    AppHistory appHistory_;
+    std::unordered_map<std::string, AppGrowth::Growth> growth_;  // by entry, as of the last record
+    bool appHistorySaved_ = true;  // false when an unreadable stored history could not be set aside
     QList<Cleanup> cleanups_;
     bool isCleaning_ = false;
     double progress_ = 0;

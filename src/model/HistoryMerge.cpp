@@ -1,5 +1,7 @@
 #include "model/HistoryMerge.h"
 
+#include "core/AppHistory.h"
+#include "model/AppHistoryCodec.h"
 #include "model/HistoryCodec.h"
 #include "model/RecordMerge.h"
 
@@ -67,6 +69,25 @@ SettingsStore::Merge minutesMerge(std::function<double()> now)
 SettingsStore::Merge cleanupsMerge()
 {
     return blobMerge<Cleanup>(HistoryCodec::decodeCleanups, cleanups);
+}
+
+SettingsStore::Merge appHistoryMerge(std::function<double()> now)
+{
+    return [now = std::move(now)](const QByteArray& mine, const QByteArray& stored) {
+        if (mine == stored)
+            return mine;
+        auto theirs = AppHistoryCodec::decode(stored);
+        if (!theirs)
+            return mine;
+        auto ours = AppHistoryCodec::decode(mine);
+        if (!ours)
+            return stored;
+        const double time = now();
+        AppHistory history;
+        history.restore(std::move(*ours), time);
+        history.merge(std::move(*theirs), time);
+        return AppHistoryCodec::encode(history.lines());
+    };
 }
 
 }  // namespace HistoryMerge

@@ -32,5 +32,7 @@ QList<Cleanup> cleanups(const QList<Cleanup>& mine, const QList<Cleanup>& stored
 // part: the other stays as it is.
 SettingsStore::Merge minutesMerge(std::function<double()> now);
 SettingsStore::Merge cleanupsMerge();
+// Both stores' application lines, merged as AppHistory::merge does.
+SettingsStore::Merge appHistoryMerge(std::function<double()> now);
 
 }  // namespace HistoryMerge

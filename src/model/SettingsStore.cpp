@@ -6,12 +6,18 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
 
 #include "model/Logging.h"
 
 namespace {
+
+QString utcStamp()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
+}
 
 QString defaultFile()
 {
@@ -39,7 +45,7 @@ void setAsideIfNotOurs(const QString& file)
     if (regular && info.size() <= SettingsStore::kFileLimit)
         return;
     const QString target = info.canonicalFilePath();
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'hhmmss"));
+    const QString stamp = utcStamp();
     const QString aside = target + (regular ? QStringLiteral(".too-large-") : QStringLiteral(".not-a-file-")) + stamp;
     if (std::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0)
         qCDebug(lcStore) << "could not set" << target << "aside";
@@ -101,6 +107,16 @@ void SettingsStore::setBlob(const QString& key, const QByteArray& bytes)
     writeAll(key);
 }
 
+bool SettingsStore::setAsideBlob(const QString& key) const
+{
+    const auto bytes = blob(key);
+    if (!bytes)
+        return false;
+    QSaveFile file(QFileInfo(settings_->fileName()).absoluteFilePath() + QLatin1Char('.') + key
+                   + QStringLiteral("-unreadable-") + utcStamp());
+    return file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
+}
+
 std::optional<bool> SettingsStore::flag(const QString& key) const
 {
     const QVariant value = state_.value(key);
@@ -157,9 +173,12 @@ void SettingsStore::mergeFile(const QString& changedKey)
         if (mine == state_.end())
             state_.insert(key, stored);
         else if (merge != merges_.cend() && mine->typeId() == QMetaType::QByteArray
-                 && stored.typeId() == QMetaType::QByteArray && stored != written_.value(key))
-            *mine = (*merge)(mine->toByteArray(), stored.toByteArray());
-        else if (key != changedKey)
+                 && stored.typeId() == QMetaType::QByteArray) {
+            // A file still holding what we wrote has nothing to add to ours,
+            // which may have been staged since.
+            if (stored != written_.value(key))
+                *mine = (*merge)(mine->toByteArray(), stored.toByteArray());
+        } else if (key != changedKey)
             *mine = stored;
     }
 }

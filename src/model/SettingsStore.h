@@ -49,6 +49,14 @@ public:
     // target), so a failed write leaves the previous contents in place.
     void setBlob(const QString& key, const QByteArray& bytes);
 
+    // Replaces the key's blob in memory only: the next write takes it along.
+    // Only a key with a merge rule keeps it through a save of another key; any
+    // other takes the file's value then.
+    void stageBlob(const QString& key, const QByteArray& bytes) { state_.insert(key, bytes); }
+    // Copies the key's blob, one that cannot be read, to "<file>.<key>-unreadable-<UTC time>"
+    // beside the store. False when it could not be written; the key keeps its blob either way.
+    bool setAsideBlob(const QString& key) const;
+
     // A switch of the user's; nothing when the key is missing or holds no boolean.
     std::optional<bool> flag(const QString& key) const;
     // Stored like a blob: the whole store is written at once.

@@ -85,6 +85,7 @@ void ModelFixture::restart()
     endCleaning();
     reading_ = defaultReading();
     scan_.clear();
+    appLines_.clear();
     auto model = std::make_unique<AppModel>(fakes());
     AppModelTestAccess::stopTimer(*model);
     model->setAppsWatched(true);  // as the window does when it shows
@@ -132,12 +133,28 @@ void ModelFixture::listApps(const QVariantList& entries)
         usage.id = entry.value(QStringLiteral("id")).toInt();
         usage.name = entry.value(QStringLiteral("name")).toString().toStdString();
         usage.icon = entry.value(QStringLiteral("icon")).toString().toStdString();
+        usage.entry = entry.value(QStringLiteral("entry")).toString().toStdString();
         usage.footprint.bytes = int64_t(entry.value(QStringLiteral("bytes")).toDouble());
         usage.footprint.count = entry.value(QStringLiteral("processCount"), 1).toInt();
         usage.app.pid = usage.id;
         scan_.push_back(usage);
     }
     AppModelTestAccess::finishScan(*model_);
+}
+
+void ModelFixture::setAppLine(const QString& entry, const QVariantList& points)
+{
+    std::erase_if(appLines_, [&](const AppLine& line) { return line.entry == entry.toStdString(); });
+    AppLine line;
+    line.entry = entry.toStdString();
+    for (const QVariant& item : points) {
+        const QVariantMap point = item.toMap();
+        line.points.push_back({.time = point.value(QStringLiteral("date")).toDouble(),
+                               .bytes = int64_t(point.value(QStringLiteral("bytes")).toDouble()),
+                               .newInstance = point.value(QStringLiteral("newInstance")).toBool()});
+    }
+    appLines_.push_back(std::move(line));
+    AppModelTestAccess::setAppLines(*model_, appLines_);
 }
 
 void ModelFixture::setLive(const QVariantList& samples)

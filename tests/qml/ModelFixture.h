@@ -46,13 +46,16 @@ public:
     // swapUsed, pressureLevel) over 16 GiB in all, 6 for apps, 2 for the system,
     // 1 compressed, 4 cached, no swap and no pressure.
     Q_INVOKABLE void read(const QVariantMap& counters);
-    // A scan that finds these applications ({ id, name, icon, bytes, processCount }),
+    // A scan that finds these applications ({ id, name, icon, bytes, processCount, entry }),
     // heaviest first as the scanner sorts them.
     Q_INVOKABLE void listApps(const QVariantList& entries);
     // Histories as if gathered: lists of { date, usedPct } and { date, freed }.
     Q_INVOKABLE void setLive(const QVariantList& samples);
     Q_INVOKABLE void setMinutes(const QVariantList& samples);
     Q_INVOKABLE void setCleanups(const QVariantList& cleanups);
+    // An application's line as if recorded, under its desktop-entry id:
+    // [{ date, bytes, newInstance }], oldest first, dates up to `now`.
+    Q_INVOKABLE void setAppLine(const QString& entry, const QVariantList& points);
     // A clean-up that runs until finished: start, report progress, end with a result.
     Q_INVOKABLE void startCleaning();
     Q_INVOKABLE void reportProgress(double fraction);
@@ -76,6 +79,7 @@ private:
     int stores_ = 0;
     MemorySnapshot reading_;
     std::vector<AppUsage> scan_;
+    std::vector<AppLine> appLines_;
     std::unique_ptr<AppModel> model_;
 
     int cleanCalls_ = 0;

@@ -26,7 +26,7 @@ TestCase {
     }
     Component {
         id: listComponent
-        Shared.AppRowList { width: 360; model: fake.model; entries: fake.model.apps }
+        Shared.AppRowList { width: 360; model: fake.model }
     }
     Component {
         id: linkComponent

@@ -45,8 +45,8 @@ Shared.Card {
             width: parent.width
             spacing: 6
             model: card.model
-            entries: card.model.apps
-            limit: card.showAll ? card.count : card.collapsedCount
+            limit: card.showAll ? -1 : card.collapsedCount
+            detail: AppDetail {}
         }
     }
 

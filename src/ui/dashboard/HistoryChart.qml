@@ -10,12 +10,16 @@ Item {
 
     property var samples: []       // [{ date, usedPct }], oldest first, date in seconds since 2001
     property color color: Shared.Palette.good
+    // Another chart of the same style reads another member against its own scale.
+    property string valueKey: "usedPct"
+    property real maximum: 100
+    property var valueLabels: valueAxis.ticks.map(value => qsTr("%1%").arg(value))
 
     readonly property real firstDate: samples.length > 0 ? samples[0].date : 0
     readonly property real lastDate: samples.length > 0 ? samples[samples.length - 1].date : 0
     readonly property real span: Math.max(lastDate - firstDate, 1e-3)
 
-    readonly property var points: samples.map(s => Qt.point(xFor(s.date), valueAxis.yFor(s.usedPct)))
+    readonly property var points: samples.map(s => Qt.point(xFor(s.date), valueAxis.yFor(s[valueKey])))
     // About one time label per 80 points.
     readonly property var timeTicks: ticksBetween(firstDate, lastDate,
                                                   Math.max(2, Math.min(maximumTimeLabels, Math.floor(plot.width / 80))))
@@ -95,13 +99,13 @@ Item {
         ChartValueAxis {
             id: valueAxis
             anchors.fill: parent
-            ticks: [0, 50, 100]
+            ticks: [0, chart.maximum / 2, chart.maximum]
             minimum: 0
-            maximum: 100
-            labels: ticks.map(value => qsTr("%1%").arg(value))
+            maximum: chart.maximum
+            labels: chart.valueLabels
         }
 
-        // Values above 100 % run off the top, cut off at the plot's edge. The plot
+        // Values above the maximum (100 %) run off the top, cut off at the plot's edge. The plot
         // reaches a little beyond the scale so that the stroke stays whole at 0 and 100 %.
         AreaLinePlot {
             readonly property real strokeMargin: 2

@@ -25,6 +25,11 @@ Shared.ContextMenuOwner {
     // In one pass, so a "%2" inside an application's name is kept as it is.
     readonly property string quitHelp: qsTr("Quit %1 to get %2 back")
                                        .replace(/%([12])/g, (marker, n) => n === "1" ? usage.name : size)
+    // Said by the "Growing" mark: by how much the application grew, over what time.
+    readonly property string growthText: usage.growing
+        ? qsTr("Grew %1 in the last %2 minutes").arg(Shared.Format.formatBytes(usage.growthBytes))
+                                                 .arg(Math.round(usage.growthSeconds / 60))
+        : ""
     // The context menu; null for Lumora's own row, which has none.
     readonly property Menu contextMenu: isSelf ? null : menu
     // What takes the keyboard focus for the row; null for the own row, which has none.
@@ -51,7 +56,7 @@ Shared.ContextMenuOwner {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: usage.name
-    Accessible.description: size
+    Accessible.description: usage.growing ? qsTr("%1, growing: %2").arg(size).arg(growthText) : size
 
     hasMenu: !isSelf
     onMenuRequested: openMenu(true)
@@ -101,6 +106,41 @@ Shared.ContextMenuOwner {
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Accessible.name: text
+                }
+                Rectangle {
+                    objectName: "growingMark"
+                    visible: row.usage.growing
+                    radius: 4
+                    color: Shared.Palette.withAlpha(Shared.Palette.tight, 0.16)
+                    implicitWidth: markText.implicitWidth + 10
+                    implicitHeight: markText.implicitHeight + 2
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: markText.text
+                    Accessible.description: row.growthText
+
+                    Text {
+                        id: markText
+                        anchors.centerIn: parent
+                        text: qsTr("Growing")
+                        color: Shared.Palette.tight
+                        font.pixelSize: 10
+                        font.weight: Font.DemiBold
+                        Accessible.ignored: true
+                    }
+                    HoverHandler { id: markHover }
+                    ToolTip {
+                        id: markTip
+                        objectName: "growingTip"
+                        text: row.growthText
+                        visible: markHover.hovered
+                        delay: 600
+                        contentItem: Text {
+                            text: markTip.text
+                            textFormat: Text.PlainText
+                            font: markTip.font
+                            color: markTip.palette.toolTipText
+                        }
+                    }
                 }
                 Shared.TabularText {
                     objectName: "sizeText"

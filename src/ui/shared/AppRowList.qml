@@ -4,70 +4,61 @@ import QtQuick.Layouts
 import Lumora.Model
 import Lumora.Shared as Shared
 
-// A column of AppRows for the given entries, in order. Rows are keyed by the
-// application's id: when the list is replaced, a row whose application is still
-// shown is kept (moved and updated), so its hover, tooltip and menu survive a refresh.
-// When the row with the keyboard focus goes, the focus goes to the row that takes its
-// place, else to the row above, else to the list itself.
+// A column of AppRows for the model's applications, heaviest first, the first
+// `limit` of them. The rows come from a list model keyed by application, which
+// moves, inserts and removes its own rows, so a row whose application stays
+// listed keeps its hover, tooltip, menu, focus and open detail across refreshes.
+//
+// Given a `detail` component, pressing a row's body or Enter on a focused row
+// opens that application's detail under its row; pressing it again or Escape
+// closes it. One detail is open at a time. The component gets `model` and
+// `usage` (the row's appEntry) set once it is made.
+//
+// When the row with the keyboard focus goes, the focus goes to the row that
+// takes its place, else to the row above, else to the list itself.
 ColumnLayout {
     id: list
 
     required property AppModel model
-    property var entries: []   // appEntry values; the first `limit` of them are shown, in order
-    property int limit: entries.length
+    property int limit: -1   // negative: every application
+    property Component detail: null
+    property int openId: -1  // the application whose detail is open; -1 for none
     readonly property int count: repeater.count
 
-    // The row at `index`, in list order.
     Accessible.role: Accessible.List
 
+    // The row at `index`, in list order.
     function rowAt(index) {
         const slot = repeater.itemAt(index)
         // Qt 6.4's `as` gives null for an inline component's type, so qmllint cannot be told this is a Slot.
         return slot ? slot.row : null // qmllint disable type
     }
 
-    onEntriesChanged: sync()
-    onLimitChanged: sync()
-    Component.onCompleted: sync()
-
-    // Brings `rows` in line with `entries` by moving, inserting and removing as
-    // little as needed; each row then shows the entry that carries its id.
-    function sync() {
-        const focused = focusedIndex()
-        const focusedId = focused >= 0 ? rows.get(focused).appId : undefined
-        // Focus the keyboard gave shows its mark on the row that inherits it.
-        const reason = list.Window.activeFocusItem?.focusReason ?? Qt.OtherFocusReason
-        const wanted = Array.from(entries ?? [], entry => entry.id).slice(0, Math.max(limit, 0))
-        for (let i = 0; i < wanted.length; ++i) {
-            let j = i
-            while (j < rows.count && rows.get(j).appId !== wanted[i])
-                ++j
-            if (j === rows.count)
-                rows.insert(i, { appId: wanted[i] })
-            else if (j !== i)
-                rows.move(j, i, 1)
+    // The open detail, or null.
+    function openDetail() {
+        for (let i = 0; i < repeater.count; ++i) {
+            const slot = repeater.itemAt(i)
+            if (slot && slot.detailItem) // qmllint disable type
+                return slot.detailItem // qmllint disable type
         }
-        if (rows.count > wanted.length)
-            rows.remove(wanted.length, rows.count - wanted.length)
-        if (focused >= 0 && !wanted.includes(focusedId))
-            focusRowNear(focused, reason)
+        return null
     }
 
-    // The index of the row holding the keyboard focus, or -1.
-    function focusedIndex() {
-        let item = list.Window.activeFocusItem
-        while (item && item.parent !== list)
-            item = item.parent
-        for (let i = 0; item && i < repeater.count; ++i) {
-            if (repeater.itemAt(i) === item)
-                return i
+    // Whether the keyboard focus is in `item`.
+    function holdsFocus(item) {
+        for (let up = list.Window.activeFocusItem; up; up = up.parent) {
+            if (up === item)
+                return true
         }
-        return -1
+        return false
     }
 
-    function focusRowNear(index, reason) {
+    // The heir gets the focus where the row that went had it: on the row itself
+    // (`onRow`, the row that opens a detail) or on its Quit button.
+    function focusRowNear(index, reason, onRow) {
         for (let i = Math.min(index, repeater.count - 1); i >= 0; --i) {
-            const target = rowAt(i).focusTarget
+            const row = rowAt(i)  // null for the row on its way out
+            const target = !row ? null : onRow ? row : row.focusTarget
             if (target) {
                 target.forceActiveFocus(reason)
                 return
@@ -76,37 +67,84 @@ ColumnLayout {
         list.forceActiveFocus(reason)
     }
 
-    // The current entry of the application with this id; an empty one for a row
-    // on its way out.
-    function entryOf(appId) {
-        return Array.from(entries ?? []).find(entry => entry.id === appId) ?? leaving
+    function toggle(appId) {
+        if (detail)
+            openId = openId === appId ? -1 : appId
     }
-    property appEntry leaving
-
-    ListModel { id: rows }
 
     Repeater {
         id: repeater
-        model: rows
+        model: AppListModel {
+            source: list.model
+            limit: list.limit
+        }
         delegate: Slot {}
+        // Called while the row is still there, the rows after it already moved up.
+        onItemRemoved: (index, item) => {
+            if (list.holdsFocus(item)) {
+                // Focus the keyboard gave shows its mark on the row that inherits it.
+                const focused = list.Window.activeFocusItem
+                list.focusRowNear(index, focused.focusReason ?? Qt.OtherFocusReason,
+                                  focused === item.row) // qmllint disable type
+            }
+        }
     }
 
-    // A plain slot around the row: the row's own `model` must stay the app model.
-    component Slot: Item {
+    // The row and, when open, its detail. The row's own `model` must stay the app model.
+    component Slot: ColumnLayout {
         id: slot
-        required property int appId
+        required property appEntry usage
         readonly property alias row: appRow
+        readonly property bool open: list.detail !== null && list.openId === usage.id
+        readonly property var detailItem: detailLoader.item
         Layout.fillWidth: true
-        implicitWidth: appRow.implicitWidth
-        implicitHeight: appRow.implicitHeight
+        spacing: 8
         // A row that joins the list fades in.
         NumberAnimation on opacity { from: 0; to: 1; duration: 200 }
 
+        Keys.onEscapePressed: event => {
+            event.accepted = slot.open
+            if (slot.open)
+                list.openId = -1
+        }
+
         Shared.AppRow {
             id: appRow
-            anchors.fill: parent
-            usage: list.entryOf(slot.appId)
+            Layout.fillWidth: true
+            usage: slot.usage
             model: list.model
+            activeFocusOnTab: list.detail !== null
+            Keys.onReturnPressed: list.toggle(slot.usage.id)
+            Keys.onEnterPressed: list.toggle(slot.usage.id)
+
+            TapHandler {
+                enabled: list.detail !== null
+                onTapped: list.toggle(slot.usage.id)
+            }
+            // The row's own focus from the keyboard, the one that opens its detail.
+            Rectangle {
+                objectName: "focusMark"
+                anchors.fill: parent
+                anchors.margins: -2
+                visible: appRow.activeFocus
+                radius: 6
+                color: "transparent"
+                border.width: 2
+                border.color: Shared.Palette.focus
+            }
+        }
+
+        Loader {
+            id: detailLoader
+            active: slot.open
+            visible: active
+            sourceComponent: list.detail
+            Layout.fillWidth: true
+            Layout.bottomMargin: 8
+            onLoaded: {
+                item.model = list.model
+                item.usage = Qt.binding(() => slot.usage)
+            }
         }
     }
 }

@@ -118,7 +118,6 @@ Rectangle {
             visible: panel.hasApps
             spacing: 4
             model: panel.model
-            entries: panel.model.apps
             limit: 4
             Layout.fillWidth: true
         }

@@ -428,3 +428,53 @@ TEST_F(MemoryAlertsTest, WithoutANotificationServiceNothingFailsAndNothingIsRetr
 }
 
 }  // namespace
+
+namespace {
+
+// A line of one point a minute for the last `minutes` minutes up to `now`.
+std::vector<FootprintPoint> minuteLine(double now, int minutes, int64_t from, int64_t perMinute)
+{
+    std::vector<FootprintPoint> points;
+    for (int m = 0; m <= minutes; ++m)
+        points.push_back({now - 60.0 * (minutes - m), from + m * perMinute, false});
+    return points;
+}
+
+TEST_F(MemoryAlertsTest, AnAppThatKeepsGrowingWhileMemoryIsShortIsNamedOnceAndItsQuitReachesIt)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    scanResult[0].entry = "org.example.Browser.desktop";
+    scanResult[1].entry = "org.example.Editor.desktop";
+    const auto model = start();
+    const auto alerts = alertsOn(*model);
+    ASSERT_TRUE(processEventsUntil([&] { return published >= 1; }));
+    constexpr int64_t MiB = int64_t(1) << 20;
+    const std::vector<AppLine> lines = {
+        {"org.example.Browser.desktop", scanResult[0].app, minuteLine(clock, 60, kGiB, 53 * MiB)},
+        {"org.example.Editor.desktop", scanResult[1].app, minuteLine(clock, 60, kGiB, 0)},
+    };
+
+    AppModelTestAccess::setAppLines(*model, lines);
+    EXPECT_TRUE(bus.notifications().empty()) << "memory is fine: nothing to say";
+
+    ticks(*model, 2, 2, 850);  // tight
+    AppModelTestAccess::setAppLines(*model, lines);
+    const std::vector<QJsonObject> shown = notificationsOnceThereAre(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["summary"].toString(), "Web Browser keeps growing: 3.1 GB more in the last hour");
+    EXPECT_EQ(strings(shown[0]["actions"]), (QStringList{"quit", "Quit Web Browser", "open", "Open Lumora"}));
+
+    bus.invokeAction(uint(shown[0]["id"].toInt()), "quit");
+    ASSERT_TRUE(processEventsUntil([&] { return !quits.empty(); }));
+    EXPECT_EQ(quits, std::vector<ProcessHandle>{scanResult[0].app});
+
+    // The next minute it still grows, but it was named already: the next
+    // notification is the low-memory one.
+    AppModelTestAccess::setAppLines(*model, lines);
+    ticks(*model, 4, 6, kAlmostOut);
+    const std::vector<QJsonObject> next = notificationsOnceThereAre(2);
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_EQ(next[1]["summary"].toString(), "Memory is almost full");
+}
+
+}  // namespace

@@ -38,7 +38,11 @@ TEST_F(ActionsTest, ScanResultReplacesTheListWhole)
                                  .icon = "org.example.Editor",
                                  .bytes = 900,
                                  .processCount = 2,
-                                 .isSelf = false}));
+                                 .isSelf = false,
+                                 .entry = "",
+                                 .growing = false,
+                                 .growthBytes = 0,
+                                 .growthSeconds = 0}));
     EXPECT_TRUE(apps[1].isSelf);
 
     scanResult = {};

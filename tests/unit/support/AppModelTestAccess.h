@@ -33,6 +33,14 @@ struct AppModelTestAccess {
         model.minutes_ = std::move(samples);
         emit model.minutesChanged();
     }
+    // Applications' lines as if recorded; growth is judged on them at once.
+    static void setAppLines(AppModel& model, std::vector<AppLine> lines)
+    {
+        model.appHistory_.restore(std::move(lines), model.services_.now());
+        model.updateGrowth(model.services_.now());
+        emit model.appHistoryChanged();
+        emit model.appsChanged();
+    }
     static void setCleanups(AppModel& model, QList<Cleanup> cleanups)
     {
         model.cleanups_ = std::move(cleanups);

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/AppHistory.h"
+
+namespace {
+
+constexpr int64_t MiB = int64_t(1) << 20;
+constexpr double kStart = 757382400;
+
+AppUsage app(std::string entry, int64_t bytes, int32_t pid, uint64_t startTime = 1)
+{
+    AppUsage usage;
+    usage.id = pid;
+    usage.entry = std::move(entry);
+    usage.footprint.bytes = bytes;
+    usage.app = {pid, startTime, 1000};
+    return usage;
+}
+
+std::vector<int64_t> sizes(const AppLine& line)
+{
+    std::vector<int64_t> out;
+    for (const FootprintPoint& p : line.points)
+        out.push_back(p.bytes);
+    return out;
+}
+
+std::vector<bool> newInstances(const AppLine& line)
+{
+    std::vector<bool> out;
+    for (const FootprintPoint& p : line.points)
+        out.push_back(p.newInstance);
+    return out;
+}
+
+TEST(AppHistoryTest, KeepsTheHeaviestTwentyEntriesAMinuteWithSharedEntriesAddedUp)
+{
+    std::vector<AppUsage> apps;
+    for (int i = 0; i < 30; ++i)
+        apps.push_back(app("app" + std::to_string(i) + ".desktop", (100 + i) * MiB, 100 + i));
+    apps.push_back(app("app0.desktop", 50 * MiB, 99));  // a second window process of app0: 150 MiB together
+    apps.push_back(app("", 900 * MiB, 98));             // no entry: no line
+
+    AppHistory history;
+    history.record(kStart, apps);
+    EXPECT_EQ(history.lines().size(), AppHistory::kAppsPerMinute);
+    ASSERT_TRUE(history.line("app0.desktop"));
+    EXPECT_EQ(sizes(*history.line("app0.desktop")), std::vector<int64_t>{150 * MiB});
+    EXPECT_TRUE(history.line("app29.desktop"));
+    EXPECT_TRUE(history.line("app11.desktop"));
+    EXPECT_FALSE(history.line("app10.desktop")) << "the 21st heaviest";
+}
+
+TEST(AppHistoryTest, ALineFollowsItsEntryAcrossRestartsAndMarksEachNewInstance)
+{
+    AppHistory history;
+    const std::vector<std::vector<AppUsage>> scans = {
+        {app("maps.desktop", 100 * MiB, 10)},
+        {app("maps.desktop", 110 * MiB, 10)},
+        {app("maps.desktop", 120 * MiB, 10), app("maps.desktop", 5 * MiB, 11)},  // a second owner joins
+        {app("maps.desktop", 40 * MiB, 11)},  // the owner that carried the line left: another process carries it
+        {},                                                                    // not running
+        {app("maps.desktop", 30 * MiB, 10, 2)},  // pid 10 again, but a new process
+    };
+    for (size_t minute = 0; minute < scans.size(); ++minute)
+        history.record(kStart + 60.0 * double(minute), scans[minute]);
+
+    const AppLine* line = history.line("maps.desktop");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(sizes(*line), (std::vector<int64_t>{100 * MiB, 110 * MiB, 125 * MiB, 40 * MiB, 30 * MiB}));
+    EXPECT_EQ(newInstances(*line), (std::vector<bool>{true, false, false, true, true}));
+    EXPECT_EQ(line->instance, (ProcessHandle{10, 2, 1000}));
+}
+
+TEST(AppHistoryTest, KeepsTwentyFourHoursInWholeSecondsAndKiB)
+{
+    AppHistory history;
+    history.record(kStart + 0.75, {app("a.desktop", 1000 * 1024 + 700, 1)});
+    history.record(kStart + 0.9, {app("a.desktop", 5, 1)});  // within the same second: nothing
+    history.record(kStart + 3600, {app("a.desktop", 2 * MiB, 1)});
+    ASSERT_EQ(history.line("a.desktop")->points.size(), 2u);
+    EXPECT_EQ(history.line("a.desktop")->points[0], (FootprintPoint{kStart, 1001 * 1024, true}));
+
+    history.record(kStart + AppHistory::kSpanSeconds, {app("b.desktop", MiB, 2)});
+    EXPECT_EQ(history.line("a.desktop")->points.size(), 2u) << "a point exactly 24 hours old stays";
+    history.record(kStart + AppHistory::kSpanSeconds + 1, {app("b.desktop", MiB, 2)});
+    EXPECT_EQ(history.line("a.desktop")->points.size(), 1u);
+    history.record(kStart + AppHistory::kSpanSeconds + 3601, {app("b.desktop", MiB, 2)});
+    EXPECT_FALSE(history.line("a.desktop")) << "a line with nothing left goes";
+}
+
+TEST(AppHistoryTest, KeepsTheLinesSeenMostRecently)
+{
+    AppHistory history;
+    const size_t lines = AppHistory::kMaxLines + 30;
+    for (size_t i = 0; i < lines; ++i)
+        history.record(kStart + 60.0 * double(i), {app("app" + std::to_string(i), MiB, int32_t(i + 2))});
+    ASSERT_EQ(history.lines().size(), AppHistory::kMaxLines);
+    EXPECT_EQ(history.lines().front().entry, "app30");
+    EXPECT_EQ(history.lines().back().entry, "app" + std::to_string(lines - 1));
+}
+
+TEST(AppHistoryTest, RestoreKeepsOnlyWhatRecordCouldHaveMade)
+{
+    const auto line = [](std::string entry, std::vector<double> times) {
+        AppLine out;
+        out.entry = std::move(entry);
+        for (const double t : times)
+            out.points.push_back({kStart + t, MiB, false});
+        return out;
+    };
+    AppHistory history;
+    history.restore({line("ok", {0, 60}), line("ok", {120}), line("", {0}), line(std::string(300, 'x'), {0}),
+                     line("backwards", {60, 0}), line("twice", {60, 60}), line("old", {-AppHistory::kSpanSeconds - 1})},
+                    kStart + 60);
+    ASSERT_EQ(history.lines().size(), 1u);
+    EXPECT_EQ(history.lines()[0], line("ok", {0, 60}));
+}
+
+}  // namespace
