@@ -563,6 +563,21 @@ class Desktop(VirtualDesktop):
         if "Press" not in names or not accessible.do_action(names.index("Press")):
             raise AssertionError("%r cannot be pressed (actions: %s)" % (accessible.name, names))
 
+    def main_menu_item(self, pid, name):
+        """Opens the hero's menu button, as a screen reader would; its item `name`."""
+        if self.main_window_accessible(pid, name, "menu item") is None:
+            self.press(wait_until('the button "Main Menu"',
+                                  lambda: self.main_window_accessible(pid, "Main Menu", "push button")))
+        return wait_until('the menu item "%s"' % name, lambda: self.main_window_accessible(pid, name, "menu item"))
+
+    def close_main_menu(self, pid):
+        self.key("Escape")
+        wait_until("the menu to close", lambda: self.main_window_accessible(pid, "Quit Lumora", "menu item") is None)
+
+    def choose_in_main_menu(self, pid, name):
+        self.press(self.main_menu_item(pid, name))
+        wait_until("the menu to close", lambda: self.main_window_accessible(pid, name, "menu item") is None)
+
     def press_ending(self, accessible):
         """Presses `accessible` whose action ends Lumora: it may leave the bus before it answers."""
         try:

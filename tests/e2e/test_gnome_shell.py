@@ -55,22 +55,8 @@ class GnomeShell(gnome_desktop.GnomeTest):
     def window(self, desktop, pid):
         return desktop.showing_frame(pid, "Lumora")
 
-    def menu_item(self, desktop, pid, name):
-        if desktop.main_window_accessible(pid, name, "menu item") is None:
-            desktop.press(wait_until('the button "Main Menu"',
-                                     lambda: desktop.main_window_accessible(pid, "Main Menu", "push button")))
-        return wait_until('the menu item "%s"' % name, lambda: desktop.main_window_accessible(pid, name, "menu item"))
-
-    def close_menu(self, desktop, pid):
-        desktop.key("Escape")
-        wait_until("the menu to close", lambda: desktop.main_window_accessible(pid, "Quit Lumora", "menu item") is None)
-
-    def choose(self, desktop, pid, name):
-        desktop.press(self.menu_item(desktop, pid, name))
-        wait_until("the menu to close", lambda: desktop.main_window_accessible(pid, name, "menu item") is None)
-
     def quit_from_menu(self, desktop, lumora):
-        desktop.press_ending(self.menu_item(desktop, lumora.pid, "Quit Lumora"))
+        desktop.press_ending(desktop.main_menu_item(lumora.pid, "Quit Lumora"))
 
     def close_window(self, desktop, pid):
         # The shell may show its overview, as it does at login; the window is in front once it is left.
@@ -91,24 +77,24 @@ class GnomeShell(gnome_desktop.GnomeTest):
 
             # The menu button holds the tray menu's commands; the marks follow the files.
             # (Each check is made on the menu as it opens; choosing an item closes it.)
-            self.assertFalse(checked(self.menu_item(desktop, lumora.pid, "Start at Login")))
+            self.assertFalse(checked(desktop.main_menu_item(lumora.pid, "Start at Login")))
             desktop.screenshot("light-menu")
-            self.choose(desktop, lumora.pid, "Start at Login")
+            desktop.choose_in_main_menu(lumora.pid, "Start at Login")
             wait_until("the autostart entry", lambda: os.path.exists(autostart))
-            self.assertTrue(checked(self.menu_item(desktop, lumora.pid, "Start at Login")))
-            self.choose(desktop, lumora.pid, "About Lumora")
+            self.assertTrue(checked(desktop.main_menu_item(lumora.pid, "Start at Login")))
+            desktop.choose_in_main_menu(lumora.pid, "About Lumora")
             about = wait_until("the About box", lambda: about_box(desktop, lumora.pid))
             desktop.screenshot("light-about")
             desktop.press(desktop.find_accessible(about, "Close", "push button"))
             wait_until("the About box to close", lambda: about_box(desktop, lumora.pid) is None)
             os.remove(autostart)
-            self.assertFalse(checked(self.menu_item(desktop, lumora.pid, "Start at Login")))
-            self.assertTrue(checked(self.menu_item(desktop, lumora.pid, "Warn When Memory Runs Low")))
-            self.choose(desktop, lumora.pid, "Warn When Memory Runs Low")
+            self.assertFalse(checked(desktop.main_menu_item(lumora.pid, "Start at Login")))
+            self.assertTrue(checked(desktop.main_menu_item(lumora.pid, "Warn When Memory Runs Low")))
+            desktop.choose_in_main_menu(lumora.pid, "Warn When Memory Runs Low")
             wait_until("the switch stored off",
                        lambda: "warnWhenMemoryRunsLow=false" in harness.read_text(home.settings_file))
-            self.assertFalse(checked(self.menu_item(desktop, lumora.pid, "Warn When Memory Runs Low")))
-            self.choose(desktop, lumora.pid, "Warn When Memory Runs Low")
+            self.assertFalse(checked(desktop.main_menu_item(lumora.pid, "Warn When Memory Runs Low")))
+            desktop.choose_in_main_menu(lumora.pid, "Warn When Memory Runs Low")
             wait_until("the switch stored on",
                        lambda: "warnWhenMemoryRunsLow=true" in harness.read_text(home.settings_file))
 

@@ -61,21 +61,6 @@ class NoTray(harness.DesktopTest):
                    lambda: "ready" in read(desktop.log("notifications-" + desktop.scene_name)))
         return log
 
-    def menu_item(self, desktop, pid, name):
-        """Opens the hero's menu button, as a screen reader would; its item `name`."""
-        if desktop.main_window_accessible(pid, name, "menu item") is None:
-            desktop.press(wait_until('the button "Main Menu"',
-                                     lambda: desktop.main_window_accessible(pid, "Main Menu", "push button")))
-        return wait_until('the menu item "%s"' % name, lambda: desktop.main_window_accessible(pid, name, "menu item"))
-
-    def close_menu(self, desktop, pid):
-        desktop.key("Escape")
-        wait_until("the menu to close", lambda: desktop.main_window_accessible(pid, "Quit Lumora", "menu item") is None)
-
-    def choose(self, desktop, pid, name):
-        desktop.press(self.menu_item(desktop, pid, name))
-        wait_until("the menu to close", lambda: desktop.main_window_accessible(pid, name, "menu item") is None)
-
     def test_the_menu_button_holds_lumora_s_own_menu(self):
         with self.scene() as desktop:
             home = desktop.home()
@@ -85,27 +70,27 @@ class NoTray(harness.DesktopTest):
 
             # "Start at Login" writes the entry that starts Lumora in the background,
             # and its mark follows the file, whoever writes or removes it.
-            self.assertFalse(checked(self.menu_item(desktop, lumora.pid, "Start at Login")))
+            self.assertFalse(checked(desktop.main_menu_item(lumora.pid, "Start at Login")))
             desktop.screenshot("menu")
-            self.choose(desktop, lumora.pid, "Start at Login")
+            desktop.choose_in_main_menu(lumora.pid, "Start at Login")
             wait_until("the autostart entry", lambda: os.path.exists(entry))
             self.assertIn("--background", harness.read_text(entry))
-            self.assertTrue(checked(self.menu_item(desktop, lumora.pid, "Start at Login")))
-            self.close_menu(desktop, lumora.pid)
+            self.assertTrue(checked(desktop.main_menu_item(lumora.pid, "Start at Login")))
+            desktop.close_main_menu(lumora.pid)
             os.remove(entry)
-            self.assertFalse(checked(self.menu_item(desktop, lumora.pid, "Start at Login")))
-            self.close_menu(desktop, lumora.pid)
+            self.assertFalse(checked(desktop.main_menu_item(lumora.pid, "Start at Login")))
+            desktop.close_main_menu(lumora.pid)
 
             # "Warn When Memory Runs Low" is on by default, and stored when switched.
-            self.assertTrue(checked(self.menu_item(desktop, lumora.pid, "Warn When Memory Runs Low")))
-            self.choose(desktop, lumora.pid, "Warn When Memory Runs Low")
+            self.assertTrue(checked(desktop.main_menu_item(lumora.pid, "Warn When Memory Runs Low")))
+            desktop.choose_in_main_menu(lumora.pid, "Warn When Memory Runs Low")
             wait_until("the switch stored off",
                        lambda: "warnWhenMemoryRunsLow=false" in harness.read_text(home.settings_file))
-            self.assertFalse(checked(self.menu_item(desktop, lumora.pid, "Warn When Memory Runs Low")))
-            self.close_menu(desktop, lumora.pid)
+            self.assertFalse(checked(desktop.main_menu_item(lumora.pid, "Warn When Memory Runs Low")))
+            desktop.close_main_menu(lumora.pid)
 
             # "About Lumora" names the version, the licence and the web address.
-            self.choose(desktop, lumora.pid, "About Lumora")
+            desktop.choose_in_main_menu(lumora.pid, "About Lumora")
             about = wait_until("the About box", lambda: about_box(desktop, lumora.pid))
             shown = " ".join(names_within(about))
             self.assertIn("GPL-3.0-or-later", shown)
@@ -114,7 +99,7 @@ class NoTray(harness.DesktopTest):
             desktop.press(desktop.find_accessible(about, "Close", "push button"))
             wait_until("the About box to close", lambda: about_box(desktop, lumora.pid) is None)
 
-            desktop.press_ending(self.menu_item(desktop, lumora.pid, "Quit Lumora"))
+            desktop.press_ending(desktop.main_menu_item(lumora.pid, "Quit Lumora"))
             self.assertEqual(lumora.wait(), 0)
             self.assertEqual(lumora.output(), "")
 
