@@ -61,13 +61,19 @@ class ColorScheme(harness.DesktopTest):
             lumora = desktop.launch(home)
             window = wait_until("the main window", lambda: desktop.main_window(lumora.pid))
             find = lambda text, role: desktop.main_window_accessible(lumora.pid, text, role)
-            row = wait_until('the row "%s"' % name, lambda: find(name, "list item"))
+            wait_until('the row "%s"' % name, lambda: find(name, "list item"))
             quit_button = find("Quit " + name, "push button")
             help_text = quit_button.get_description()
 
+            # A right click while the list still settles may miss the row: click again.
+            def open_menu():
+                item = find("Show " + name, "menu item")
+                if item is None:
+                    desktop.click_accessible(find(name, "list item"), button=3)
+                return item
+
             # Both popups open once in light, and close again.
-            desktop.click_accessible(row, button=3)
-            item = wait_until("the row's menu", lambda: find("Show " + name, "menu item"))
+            item = wait_until("the row's menu", open_menu, interval=2)
             self.assertGreater(self.area_brightness(desktop, item, "menu-light"), 0.7)
             desktop.key("Escape")
             wait_until("the menu to close", lambda: not find("Show " + name, "menu item"))
@@ -81,8 +87,7 @@ class ColorScheme(harness.DesktopTest):
             os.kill(portal.pid, signal.SIGUSR1)
             wait_until("Lumora to turn dark", lambda: self.brightness(desktop, window, "dark") < 0.35)
 
-            desktop.click_accessible(row, button=3)
-            item = wait_until("the row's menu", lambda: find("Show " + name, "menu item"))
+            item = wait_until("the row's menu", open_menu, interval=2)
             self.assertLess(self.area_brightness(desktop, item, "menu-dark"), 0.35)
             desktop.key("Escape")
             desktop.move_pointer(box.x + box.width // 2, box.y + box.height // 2)
