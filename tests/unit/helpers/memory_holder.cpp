@@ -4,25 +4,19 @@
 // process's memory resident, writes one byte per ready process to stdout, then
 // sleeps until killed. The children die with it.
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
+
+#include "Holding.h"
 
 namespace {
 
 void holdAndWait(long mib)
 {
-    const size_t size = static_cast<size_t>(mib) << 20;
-    void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        std::_Exit(1);
-    std::memset(memory, 0x5a, size);
-    const char ready = 'r';
-    if (::write(STDOUT_FILENO, &ready, 1) != 1)
-        std::_Exit(1);
+    fill(mib);
+    sayReady();
     for (;;)
         ::pause();
 }

@@ -7,32 +7,12 @@
 // growth> more, of its own, and write one byte when done; at the end of stdin
 // it exits, and the children die with it.
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 
-namespace {
-
-void fill(long mib)
-{
-    const size_t size = static_cast<size_t>(mib) << 20;
-    void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        std::_Exit(1);
-    std::memset(memory, 0x5a, size);
-}
-
-void sayReady()
-{
-    const char ready = 'r';
-    if (::write(STDOUT_FILENO, &ready, 1) != 1)
-        std::_Exit(1);
-}
-
-}  // namespace
+#include "Holding.h"
 
 int main(int argc, char** argv)
 {
