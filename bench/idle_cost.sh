@@ -13,7 +13,10 @@
 #                at the end of the window (PSS shares each library page among the
 #                processes that map it);
 #   wake-ups/s = voluntary context switches over the window, summed over the threads
-#                alive at its end (each one is a sleep that a wake-up ended).
+#                alive at its end (each one is a sleep that a wake-up ended);
+#   moved      = how far the machine's used memory (MemTotal - MemAvailable) moved per
+#                2 s over the window, in MiB on average: a monitor redraws for a moving
+#                reading, so its cost depends on what the rest of the machine does.
 # Then the launch to the main window's first frame, and the goals checked.
 # Usage: bench/idle_cost.sh LUMORA_BINARY   (SETTLE_S and WINDOW_S override 10 and 60)
 set -euo pipefail
@@ -59,15 +62,31 @@ sleeps_between() {
   awk 'NR == FNR { before[$1] = $2; next } { s += $2 - before[$1] } END { print s + 0 }' <(echo "$1") <(echo "$2")
 }
 
-# measure PID → "cpu_percent rss_mib pss_mib wakeups_per_s"
+used_kib() { awk '/^MemTotal:/ { t = $2 } /^MemAvailable:/ { a = $2 } END { print t - a }' /proc/meminfo; }
+
+# Sleeps WINDOW seconds in 2-s steps; prints the mean change of used memory per step, MiB.
+watch_memory() {
+  local steps=$((window / 2)) i used previous moved=0
+  previous=$(used_kib)
+  for ((i = 0; i < steps; i++)); do
+    sleep 2
+    used=$(used_kib)
+    moved=$((moved + (used > previous ? used - previous : previous - used)))
+    previous=$used
+  done
+  awk -v m="$moved" -v n="$steps" 'BEGIN { printf "%.1f\n", n ? m / n / 1024 : 0 }'
+}
+
+# measure PID → "cpu_percent rss_mib pss_mib wakeups_per_s moved_mib"
 measure() {
-  local pid=$1 cpu0 cpu1 sw0 sw1
+  local pid=$1 cpu0 cpu1 sw0 sw1 moved
   sleep "$settle"
   cpu0=$(cpu_ticks "$pid"); sw0=$(sleeps "$pid")
-  sleep "$window"
+  moved=$(watch_memory)
   cpu1=$(cpu_ticks "$pid"); sw1=$(sleeps "$pid")
   awk -v t="$((cpu1 - cpu0))" -v hz="$ticks_per_s" -v w="$window" -v rss="$(rss_kib "$pid")" -v pss="$(pss_kib "$pid")" \
-    -v s="$(sleeps_between "$sw0" "$sw1")" 'BEGIN { printf "%.3f %.1f %.1f %.2f\n", t / hz / w * 100, rss / 1024, pss / 1024, s / w }'
+    -v s="$(sleeps_between "$sw0" "$sw1")" -v m="$moved" \
+    'BEGIN { printf "%.3f %.1f %.1f %.2f %s\n", t / hz / w * 100, rss / 1024, pss / 1024, s / w, m }'
 }
 
 wait_for_window() {  # TITLE
@@ -83,7 +102,7 @@ stop() {  # PID
   wait "$1" 2>/dev/null || true
 }
 
-declare -A cpu rss pss wake
+declare -A cpu rss pss wake moved
 
 # measure_lumora_dashboard KEY: Lumora with its dashboard open; with KEY_tray
 # also measured after its window is closed to the tray.
@@ -91,11 +110,11 @@ measure_lumora() {  # KEY [tray]
   echo "== Lumora, dashboard open ($1)"
   "$lumora" & local pid=$!; started+=("$pid")
   wait_for_window Lumora
-  read -r cpu[$1] rss[$1] pss[$1] wake[$1] < <(measure "$pid")
+  read -r cpu[$1] rss[$1] pss[$1] wake[$1] moved[$1] < <(measure "$pid")
   if [[ ${2:-} == tray ]]; then
     echo "== Lumora, window closed (tray only)"
     wmctrl -c Lumora -F
-    read -r cpu[tray] rss[tray] pss[tray] wake[tray] < <(measure "$pid")
+    read -r cpu[tray] rss[tray] pss[tray] wake[tray] moved[tray] < <(measure "$pid")
   fi
   stop "$pid"
 }
@@ -104,7 +123,7 @@ measure_system_monitor() {  # KEY
   echo "== gnome-system-monitor -r ($1)"
   gnome-system-monitor -r >/dev/null 2>&1 & local pid=$!; started+=("$pid")
   wait_for_window "System Monitor"
-  read -r cpu[$1] rss[$1] pss[$1] wake[$1] < <(measure "$pid")
+  read -r cpu[$1] rss[$1] pss[$1] wake[$1] moved[$1] < <(measure "$pid")
   stop "$pid"
 }
 
@@ -113,7 +132,7 @@ measure_in_tmux() {  # KEY COMMAND...
   echo "== $* in tmux"
   tmux -L "lumora-bench-$key" new-session -d -x 200 -y 50 "exec $*"
   pid=$(tmux -L "lumora-bench-$key" list-panes -F '#{pane_pid}')
-  read -r cpu[$key] rss[$key] pss[$key] wake[$key] < <(measure "$pid")
+  read -r cpu[$key] rss[$key] pss[$key] wake[$key] moved[$key] < <(measure "$pid")
   tmux -L "lumora-bench-$key" kill-server
 }
 
@@ -148,10 +167,10 @@ measure_system_monitor gsm_on
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 echo
 echo "Cost of watching, over ${window} s after a ${settle} s settle (CPU in % of one core); load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-format='%-36s %8s %8s %8s %11s %14s %14s\n'
-printf "$format" "program" "CPU %" "RSS MiB" "PSS MiB" "wake-ups/s" "CPU ÷ Lumora" "RSS ÷ Lumora"
+format='%-36s %8s %8s %8s %11s %11s %14s %14s\n'
+printf "$format" "program" "CPU %" "RSS MiB" "PSS MiB" "wake-ups/s" "moved MiB" "CPU ÷ Lumora" "RSS ÷ Lumora"
 row() {  # LABEL KEY LUMORA_KEY
-  printf "$format" "$1" "${cpu[$2]}" "${rss[$2]}" "${pss[$2]}" "${wake[$2]}" \
+  printf "$format" "$1" "${cpu[$2]}" "${rss[$2]}" "${pss[$2]}" "${wake[$2]}" "${moved[$2]}" \
     "$(ratio "${cpu[$2]}" "${cpu[$3]}")" "$(ratio "${rss[$2]}" "${rss[$3]}")"
 }
 row "Lumora, dashboard open, a11y off" dash_off dash_off
@@ -162,7 +181,8 @@ row "Lumora, tray only" tray tray
 row "htop (tmux)" htop tray
 row "top -d 2 (tmux)" top tray
 echo "(ratios: each program's figure over Lumora's in the same state: the dashboard for the"
-echo " dashboard and GNOME System Monitor, the tray only for the terminal monitors)"
+echo " dashboard and GNOME System Monitor, the tray only for the terminal monitors;"
+echo " moved: mean change of the machine's used memory per 2 s while each was measured)"
 
 echo
 echo "Goals"
