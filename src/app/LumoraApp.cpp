@@ -301,7 +301,7 @@ void LumoraApp::togglePanel()
         panel_->hide();
         return;
     }
-    panel_.reset(createWindow(QStringLiteral("qrc:/Lumora/App/TrayPanel.qml"),
+    panel_.reset(createWindow(QStringLiteral("qrc:/Lumora/TrayPanel/TrayPanel.qml"),
                               {{QStringLiteral("requests"), QVariant::fromValue(&panelRequests_)}}));
     if (!panel_)
         return;
