@@ -18,6 +18,7 @@
 #include "AppMenu.h"
 #include "CommandLine.h"
 #include "GraphicsBackend.h"
+#include "LiveServices.h"
 #include "MemoryAlerts.h"
 #include "PanelPlacement.h"
 #include "RuntimeDir.h"
@@ -33,6 +34,7 @@
 #include "platform/linux/desktop-services/SessionBusNotifier.h"
 #include "platform/linux/desktop-services/StatusNotifierHosts.h"
 #include "platform/linux/desktop-services/UserManagerEndedUnits.h"
+#include "platform/linux/files/RegularFile.h"
 #include "platform/linux/memory/OomCounterReader.h"
 #include "platform/linux/processes/ProcessFd.h"
 #include "ui/shared/AppIconProvider.h"
@@ -107,7 +109,7 @@ bool LumoraApp::start(bool background)
     colorScheme_ = desktopColorScheme();
     connect(colorScheme_.get(), &ColorSchemeSource::schemeChanged, this, &LumoraApp::followColorScheme);
     followColorScheme();
-    model_ = std::make_unique<AppModel>();
+    model_ = std::make_unique<AppModel>(liveServices());
     alerts_ = std::make_unique<MemoryAlerts>(
         *model_, MemoryAlerts::Services{OomCounterReader::live(userManagerEndedUnits()), sessionBusNotifier(),
                                         [](const ProcessHandle& app) { return ProcessFd::open(app).valid(); },
@@ -216,7 +218,10 @@ QQuickWindow* LumoraApp::createWindow(const QString& url, QVariantMap properties
     if (!engine_) {
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/"));
-        engine_->addImageProvider(QStringLiteral("appicon"), new AppIconProvider);
+        engine_->addImageProvider(QStringLiteral("appicon"),
+                                  new AppIconProvider([](const std::string& path, std::string& out, size_t limit) {
+                                      return readRegularFile(path, out, limit);
+                                  }));
     }
     properties.insert(QStringLiteral("model"), QVariant::fromValue(model_.get()));
     QQmlComponent component(engine_.get(), QUrl(url));
@@ -301,7 +306,7 @@ void LumoraApp::togglePanel()
         panel_->hide();
         return;
     }
-    panel_.reset(createWindow(QStringLiteral("qrc:/Lumora/App/TrayPanel.qml"),
+    panel_.reset(createWindow(QStringLiteral("qrc:/Lumora/TrayPanel/TrayPanel.qml"),
                               {{QStringLiteral("requests"), QVariant::fromValue(&panelRequests_)}}));
     if (!panel_)
         return;

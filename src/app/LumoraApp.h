@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "PanelRequests.h"
 #include "model/AppModel.h"
+#include "ui/traypanel/PanelRequests.h"
 
 class MemoryAlerts;
 class AppMenu;

@@ -61,8 +61,6 @@ std::optional<QList<Cleanup>> decode(const QByteArray& blob, const QList<Cleanup
 
 }  // namespace
 
-AppModel::AppModel(QObject* parent) : AppModel(ModelServices{}, parent) {}
-
 AppModel::AppModel(ModelServices services, QObject* parent)
     : QObject(parent),
       services_(std::move(services)),

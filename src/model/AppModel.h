@@ -45,7 +45,6 @@ class AppModel : public QObject {
     Q_PROPERTY(QList<int> quitting READ quitting NOTIFY quittingChanged)
 
 public:
-    explicit AppModel(QObject* parent = nullptr);
     explicit AppModel(ModelServices services, QObject* parent = nullptr);
 
     Snapshot snap() const { return Snapshot(snap_); }

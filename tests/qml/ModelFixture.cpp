@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kStart = 757382400.0;  // 2025-01-01T00:00:00Z
 constexpr int64_t kGiB = int64_t(1) << 30;
 
 MemorySnapshot defaultReading()
@@ -34,8 +33,9 @@ QList<Sample> samplesFrom(const QVariantList& list)
 
 } // namespace
 
-ModelFixture::ModelFixture(QObject* parent) : QObject(parent), reading_(defaultReading())
+ModelFixture::ModelFixture(QObject* parent) : QObject(parent)
 {
+    system_.actionTaken = [this] { emit callsChanged(); };
     restart();
 }
 
@@ -46,7 +46,7 @@ ModelFixture::~ModelFixture()
 
 double ModelFixture::now() const
 {
-    return kStart;
+    return system_.clock;
 }
 
 int ModelFixture::ownId() const
@@ -54,37 +54,28 @@ int ModelFixture::ownId() const
     return int(QCoreApplication::applicationPid());
 }
 
-// An action that notes its row's id in `calls` when its step runs.
-AppAction ModelFixture::recordIn(QVariantList& calls)
+// The rows' ids, as QML compares them.
+QVariantList ModelFixture::pids(const std::vector<ProcessHandle>& calls)
 {
-    return [this, &calls](const AppUsage& usage) {
-        return [this, &calls, pid = usage.app.pid] {
-            calls.append(pid);
-            emit callsChanged();
-        };
-    };
+    QVariantList ids;
+    for (const ProcessHandle& handle : calls)
+        ids.append(handle.pid);
+    return ids;
 }
 
+// The fake system, with a clean-up that runs as the test tells it.
 ModelServices ModelFixture::fakes()
 {
-    ModelServices services;
-    services.now = [] { return kStart; };
-    services.readMemory = [this] { return reading_; };
-    services.walkProcesses = [] { return FootprintsByOwner{}; };
-    services.appsFrom = [this](const FootprintsByOwner&) { return scan_; };
+    ModelServices services = system_.services(dir_.filePath(QStringLiteral("Lumora%1.conf").arg(++stores_)));
     services.runCleaner = [this](const std::function<void(double)>& progress) { return runCleaner(progress); };
-    services.quitApp = recordIn(quitCalls_);
-    services.forceQuitApp = recordIn(forceQuitCalls_);
-    services.showApp = recordIn(showCalls_);
-    services.storeFile = dir_.filePath(QStringLiteral("Lumora%1.conf").arg(++stores_));
     return services;
 }
 
 void ModelFixture::restart()
 {
     endCleaning();
-    reading_ = defaultReading();
-    scan_.clear();
+    system_.reading = defaultReading();
+    system_.scanResult.clear();
     appLines_.clear();
     auto model = std::make_unique<AppModel>(fakes());
     AppModelTestAccess::stopTimer(*model);
@@ -120,13 +111,13 @@ void ModelFixture::read(const QVariantMap& counters)
     field("cached", reading.cached);
     field("swapUsed", reading.swapUsed);
     reading.pressureLevel = counters.value(QStringLiteral("pressureLevel"), 1).toInt();
-    reading_ = reading;
+    system_.reading = reading;
     AppModelTestAccess::tick(*model_);
 }
 
 void ModelFixture::listApps(const QVariantList& entries)
 {
-    scan_.clear();
+    system_.scanResult.clear();
     for (const QVariant& item : entries) {
         const QVariantMap entry = item.toMap();
         AppUsage usage;
@@ -137,7 +128,7 @@ void ModelFixture::listApps(const QVariantList& entries)
         usage.footprint.bytes = int64_t(entry.value(QStringLiteral("bytes")).toDouble());
         usage.footprint.count = entry.value(QStringLiteral("processCount"), 1).toInt();
         usage.app.pid = usage.id;
-        scan_.push_back(usage);
+        system_.scanResult.push_back(usage);
     }
     AppModelTestAccess::finishScan(*model_);
 }
@@ -231,9 +222,9 @@ void ModelFixture::endCleaning()
 void ModelFixture::clearCalls()
 {
     cleanCalls_ = 0;
-    quitCalls_.clear();
-    forceQuitCalls_.clear();
-    showCalls_.clear();
+    system_.quits.clear();
+    system_.forceQuits.clear();
+    system_.shows.clear();
     emit callsChanged();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/AppModel.h"
+#include "support/FakeSystem.h"
 
 // The real AppModel on fake services, for view tests. A test sets what the fake
 // system reports (a memory reading, a scan's applications, a clean-up's progress)
@@ -36,9 +37,9 @@ public:
     double now() const;
     int ownId() const;
     int cleanCalls() const { return cleanCalls_; }
-    QVariantList quitCalls() const { return quitCalls_; }
-    QVariantList forceQuitCalls() const { return forceQuitCalls_; }
-    QVariantList showCalls() const { return showCalls_; }
+    QVariantList quitCalls() const { return pids(system_.quits); }
+    QVariantList forceQuitCalls() const { return pids(system_.forceQuits); }
+    QVariantList showCalls() const { return pids(system_.shows); }
 
     // A new model on an empty store: no clean-up, no result, nothing recorded.
     Q_INVOKABLE void restart();
@@ -69,23 +70,19 @@ signals:
 private:
     // What the fake cleaner is told to do next: report a fraction or end with bytes freed.
     using CleanerStep = std::variant<double, int64_t>;
+    static QVariantList pids(const std::vector<ProcessHandle>& calls);
     ModelServices fakes();
-    AppAction recordIn(QVariantList& calls);
     int64_t runCleaner(const std::function<void(double)>& progress);
     void tellCleaner(CleanerStep step);
     void endCleaning();
 
     QTemporaryDir dir_;
     int stores_ = 0;
-    MemorySnapshot reading_;
-    std::vector<AppUsage> scan_;
+    FakeSystem system_;
     std::vector<AppLine> appLines_;
     std::unique_ptr<AppModel> model_;
 
     int cleanCalls_ = 0;
-    QVariantList quitCalls_;
-    QVariantList forceQuitCalls_;
-    QVariantList showCalls_;
 
     std::mutex cleanerMutex_;
     std::condition_variable cleanerWake_;

@@ -10,17 +10,15 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/linux/files/RegularFile.h"
-
 namespace {
 
 // Size used when QML does not ask for one (no sourceSize on the Image).
 constexpr int kDefaultSize = 64;
 
-QImage fromFile(const QString& path, const QSize& wanted)
+QImage fromFile(const AppIconProvider::FileReader& readFile, const QString& path, const QSize& wanted)
 {
     std::string bytes;
-    if (!readRegularFile(path.toStdString(), bytes, AppIconProvider::kIconFileLimit))
+    if (!readFile(path.toStdString(), bytes, AppIconProvider::kIconFileLimit))
         return {};
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
@@ -89,6 +87,8 @@ void deliver(const std::shared_ptr<ResponseLink>& link, QImage image)
 
 }  // namespace
 
+AppIconProvider::AppIconProvider(FileReader readFile) : readFile_(std::move(readFile)) {}
+
 QQuickImageResponse* AppIconProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
     // QML hands over the id with "%2F" and "%25" still encoded.
@@ -101,7 +101,8 @@ QQuickImageResponse* AppIconProvider::requestImageResponse(const QString& id, co
         // A thread per file, left to itself: even an open that never returns
         // (a file system that does not answer) holds up only its own icon.
         try {
-            std::thread([link, icon, wanted] { deliver(link, fromFile(icon, wanted)); }).detach();
+            std::thread([link, read = readFile_, icon, wanted] { deliver(link, fromFile(read, icon, wanted)); })
+                .detach();
         } catch (const std::system_error&) {
             deliver(link, {});
         }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QQuickAsyncImageProvider>
+#include <cstddef>
+#include <functional>
+#include <string>
 
 // Serves application icons to QML as "image://appicon/" + encodeURIComponent(icon),
 // where icon is a desktop entry's Icon value: a theme icon name, or an absolute
@@ -16,5 +19,15 @@ class AppIconProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr qsizetype kIconFileLimit = 4 * 1024 * 1024;
 
+    // Reads the whole file at `path` into `out` when it is a regular file of at
+    // most `limit` bytes, without waiting on anything else at the path; false
+    // otherwise. The application hands in the platform's bounded reader.
+    using FileReader = std::function<bool(const std::string& path, std::string& out, size_t limit)>;
+
+    explicit AppIconProvider(FileReader readFile);
+
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+
+private:
+    FileReader readFile_;
 };

@@ -92,7 +92,7 @@ protected:
     // letting scans publish in between.
     void ticks(AppModel& model, double from, double to, int64_t usedNow)
     {
-        used = usedNow;
+        reading.app = usedNow;
         for (double t = from; t <= to; t += 2) {
             tickAt(model, t);
             ASSERT_TRUE(AppModelTestAccess::waitForScans(model));

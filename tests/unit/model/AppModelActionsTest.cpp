@@ -182,7 +182,7 @@ TEST_F(ActionsTest, CleanRunsOnceAndPublishesInOrder)
     model->clean();
     EXPECT_TRUE(model->isCleaning());
     model->clean();  // a second press while it runs
-    used = 300;
+    reading.app = 300;
     go.release();
     ASSERT_TRUE(processEventsUntil([&] { return !model->isCleaning(); }));
 

@@ -78,7 +78,7 @@ TEST_F(SamplingTest, MinuteSampleNeedsSixtySeconds)
 TEST_F(SamplingTest, MinuteSampleIsTheTicksLiveSample)
 {
     const auto model = start();
-    used = 250;
+    reading.app = 250;
     tickAt(*model, 60);
     EXPECT_EQ(model->minutes().last(), model->live().last());
     EXPECT_EQ(model->live().last().usedPct, 25.0);

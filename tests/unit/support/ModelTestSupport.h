@@ -1,22 +1,28 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QTemporaryDir>
-#include <atomic>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "model/AppModel.h"
 #include "support/AppModelTestAccess.h"
 #include "support/EventLoop.h"
+#include "support/FakeSystem.h"
 #include "model/SettingsStore.h"
 
-// A model on fake probes, a fake clock and a store in a temporary folder.
-class ModelTest : public ::testing::Test {
+// A model on the fake system and a store in a temporary folder; memory is
+// 50 % used until a test says otherwise.
+class ModelTest : public ::testing::Test, public FakeSystem {
 public:
-    static constexpr double kStart = 757382400.0;  // 2025-01-01T00:00:00Z
     static constexpr int64_t kTotal = 1000;
+
+    ModelTest()
+    {
+        reading.total = kTotal;
+        reading.app = 500;
+    }
 
     QString storeFile() const { return dir_.filePath(QStringLiteral("Lumora%1.conf").arg(store_)); }
     // Later models start from an empty store (for tables of cases).
@@ -32,37 +38,7 @@ public:
     }
 
     // Everything a test does not replace answers at once.
-    ModelServices fakes()
-    {
-        ModelServices services;
-        services.now = [this] { return clock; };
-        services.readMemory = [this] {
-            MemorySnapshot snapshot;
-            snapshot.total = kTotal;
-            snapshot.app = used;
-            return snapshot;
-        };
-        services.walkProcesses = [this] {
-            ++walks;
-            return FootprintsByOwner{};
-        };
-        services.appsFrom = [this](const FootprintsByOwner&) { return scanResult; };
-        services.runCleaner = [](const std::function<void(double)>& progress) {
-            progress(1.0);
-            return int64_t(0);
-        };
-        services.quitApp = recordIn(quits);
-        services.forceQuitApp = recordIn(forceQuits);
-        services.showApp = recordIn(shows);
-        services.storeFile = storeFile();
-        return services;
-    }
-
-    // An action that notes its row's handle in `calls` when its step runs.
-    AppAction recordIn(std::vector<ProcessHandle>& calls)
-    {
-        return [&calls](const AppUsage& app) { return [&calls, handle = app.app] { calls.push_back(handle); }; };
-    }
+    ModelServices fakes() { return services(storeFile()); }
 
     std::unique_ptr<AppModel> start(ModelServices services)
     {
@@ -81,14 +57,7 @@ public:
         AppModelTestAccess::tick(model);
     }
 
-    double clock = kStart;
-    int64_t used = 500;  // of kTotal: 50 %
-    std::atomic<int> walks = 0;
     int published = 0;  // completed scans
-    std::vector<AppUsage> scanResult;
-    std::vector<ProcessHandle> quits;
-    std::vector<ProcessHandle> forceQuits;
-    std::vector<ProcessHandle> shows;
 
 private:
     QTemporaryDir dir_;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "platform/linux/files/RegularFile.h"
 #include "support/EventLoop.h"
 #include "ui/shared/AppIconProvider.h"
 
@@ -66,7 +67,10 @@ protected:
     }
 
     QTemporaryDir dir;
-    AppIconProvider provider;
+    // On the reader the application hands it.
+    AppIconProvider provider{[](const std::string& path, std::string& out, size_t limit) {
+        return readRegularFile(path, out, limit);
+    }};
 };
 
 TEST_F(AppIconProviderTest, ResolvesPathsAndThemeNames)

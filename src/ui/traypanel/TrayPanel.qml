@@ -1,6 +1,5 @@
 import QtQuick
 import Lumora.Model
-import Lumora.App
 import Lumora.TrayPanel
 import Lumora.Shared as Shared
 

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "model/ModelServices.h"
+
+// The model's services on the live system: the clock, the memory counters, the
+// process walk, the clean-up and the row actions, as platform/linux defines them;
+// the store in the user's config folder.
+ModelServices liveServices();
