@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Lumora.Model
 import Lumora.Shared as Shared
 
 TestCase {
@@ -14,14 +15,14 @@ TestCase {
 
     function test_pill_data() {
         return [
-            { tag: "good", text: "Running smoothly", symbol: "checkmark.circle.fill", tint: Shared.Palette.good },
-            { tag: "tight", text: "Getting full", symbol: "exclamationmark.circle.fill", tint: Shared.Palette.tight },
-            { tag: "critical", text: "Almost out of memory", symbol: "exclamationmark.triangle.fill", tint: Shared.Palette.critical },
+            { tag: "good", health: MemoryHealth.Good, text: "Running smoothly", symbol: "checkmark.circle.fill", tint: Shared.Palette.good },
+            { tag: "tight", health: MemoryHealth.Tight, text: "Getting full", symbol: "exclamationmark.circle.fill", tint: Shared.Palette.tight },
+            { tag: "critical", health: MemoryHealth.Critical, text: "Almost out of memory", symbol: "exclamationmark.triangle.fill", tint: Shared.Palette.critical },
         ]
     }
 
     function test_pill(data) {
-        pill.health = data.tag
+        pill.health = data.health
         compare(pill.text, data.text)
         compare(pill.Accessible.name, data.text)
         compare(pill.symbol, data.symbol)

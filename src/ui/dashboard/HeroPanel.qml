@@ -14,11 +14,7 @@ Rectangle {
     property var menu: []
 
     readonly property snapshot snap: model.snap
-    readonly property string health: snap.health
-
-    readonly property string advice: health === "critical" ? qsTr("Quit an app you're not using to speed things up.")
-                                   : health === "tight" ? qsTr("Freeing memory or quitting an app will help.")
-                                   : qsTr("Your computer has plenty of room.")
+    readonly property int health: snap.health
 
     // Stands in for a translucent sidebar material: between the window and control backgrounds.
     color: Qt.tint(Shared.Palette.windowBackground,
@@ -42,7 +38,7 @@ Rectangle {
                 objectName: "gauge"
                 anchors.fill: parent
                 fraction: hero.snap.usedPct / 100
-                color: Shared.Palette.healthColor(hero.health)
+                color: Shared.HealthLevels.color(hero.health)
                 lineWidth: 18
                 Accessible.name: qsTr("Memory used %1%").arg(hero.snap.percent)
             }
@@ -94,7 +90,7 @@ Rectangle {
             Layout.leftMargin: 28
             Layout.rightMargin: 28
             Layout.fillWidth: true
-            text: hero.advice
+            text: Shared.HealthLevels.advice(hero.health)
             font.pixelSize: 12
             color: Shared.Palette.secondary
             wrapMode: Text.WordWrap
@@ -113,7 +109,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: hero.width - 16
             freed: hero.model.lastFreed
-            busy: hero.health !== "good"
+            busy: hero.health !== MemoryHealth.Good
         }
 
         Shared.CleanButton {

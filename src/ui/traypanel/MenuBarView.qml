@@ -15,7 +15,7 @@ Rectangle {
     signal quitRequested()
 
     readonly property snapshot snap: model.snap
-    readonly property string health: snap.health
+    readonly property int health: snap.health
     readonly property bool hasApps: model.apps.length > 0
 
     readonly property real padding: 16
@@ -45,7 +45,7 @@ Rectangle {
                     objectName: "gauge"
                     anchors.fill: parent
                     fraction: panel.snap.usedPct / 100
-                    color: Shared.Palette.healthColor(panel.health)
+                    color: Shared.HealthLevels.color(panel.health)
                     lineWidth: 8
                     Accessible.name: qsTr("Memory used %1%").arg(panel.snap.percent)
                 }
@@ -65,7 +65,7 @@ Rectangle {
 
                 Text {
                     objectName: "statusText"
-                    text: Shared.Health.verdict(panel.health)
+                    text: Shared.HealthLevels.verdict(panel.health)
                     color: Shared.Palette.primary
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
@@ -86,7 +86,7 @@ Rectangle {
                 Shared.ResultLine {
                     objectName: "resultLine"
                     freed: panel.model.lastFreed
-                    busy: panel.health !== "good"
+                    busy: panel.health !== MemoryHealth.Good
                     alignment: Qt.AlignLeft
                     Layout.fillWidth: true
                 }
