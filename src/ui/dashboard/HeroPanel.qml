@@ -28,41 +28,16 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        Item {
+        Shared.MemoryGauge {
             Layout.topMargin: 10
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 200
             implicitHeight: 200
-
-            Shared.RingGauge {
-                objectName: "gauge"
-                anchors.fill: parent
-                fraction: hero.snap.usedPct / 100
-                color: Shared.HealthLevels.color(hero.health)
-                lineWidth: 18
-                Accessible.name: qsTr("Memory used %1%").arg(hero.snap.percent)
-            }
-            Column {
-                anchors.centerIn: parent
-                spacing: 2
-
-                Shared.TabularText {
-                    objectName: "percentText"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("%1%").arg(hero.snap.percent)
-                    font.pixelSize: 52
-                    font.bold: true
-                    color: Shared.Palette.primary
-                    rolling: true
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("memory used")
-                    font.pixelSize: 13
-                    color: Shared.Palette.secondary
-                    Accessible.name: text
-                }
-            }
+            snap: hero.snap
+            lineWidth: 18
+            percentSize: 52
+            caption: qsTr("memory used")
+            rolling: true
         }
 
         Text {

@@ -37,26 +37,12 @@ Rectangle {
             spacing: 14
             Layout.fillWidth: true
 
-            Item {
+            Shared.MemoryGauge {
                 implicitWidth: 64
                 implicitHeight: 64
-
-                Shared.RingGauge {
-                    objectName: "gauge"
-                    anchors.fill: parent
-                    fraction: panel.snap.usedPct / 100
-                    color: Shared.HealthLevels.color(panel.health)
-                    lineWidth: 8
-                    Accessible.name: qsTr("Memory used %1%").arg(panel.snap.percent)
-                }
-                Shared.TabularText {
-                    objectName: "percentText"
-                    anchors.centerIn: parent
-                    text: qsTr("%1%").arg(panel.snap.percent)
-                    color: Shared.Palette.primary
-                    font.pixelSize: 16
-                    font.bold: true
-                }
+                snap: panel.snap
+                lineWidth: 8
+                percentSize: 16
             }
 
             ColumnLayout {
