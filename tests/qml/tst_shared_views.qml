@@ -30,6 +30,22 @@ TestCase {
         verify(Shared.Symbols.ligature(pill.symbol).length > 0)
     }
 
+    // The health levels' colours, as sRGB components.
+    function test_healthColours_data() {
+        return [
+            { tag: "good", colour: Shared.Palette.good, rgb: [0.18, 0.78, 0.52] },
+            { tag: "tight", colour: Shared.Palette.tight, rgb: [0.98, 0.66, 0.16] },
+            { tag: "critical", colour: Shared.Palette.critical, rgb: [0.96, 0.30, 0.32] },
+        ]
+    }
+
+    function test_healthColours(data) {
+        fuzzyCompare(data.colour.r, data.rgb[0], 0.002)
+        fuzzyCompare(data.colour.g, data.rgb[1], 0.002)
+        fuzzyCompare(data.colour.b, data.rgb[2], 0.002)
+        compare(data.colour.a, 1)
+    }
+
     function test_cardWithoutSubtitleHasNoEmptyLine() {
         const subtitleLine = withSubtitle.implicitHeight - bare.implicitHeight
         verify(subtitleLine > 10, "the subtitle takes a line of its own")
