@@ -122,6 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double percent = snapshot.usedPercent();
     check(percent == percent, "used percentage is NaN");
     static_cast<void>(snapshot.usedPercentRounded());
-    static_cast<void>(healthName(snapshot.health()));
+    static_cast<void>(snapshot.health());
     return 0;
 }

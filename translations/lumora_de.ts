@@ -250,14 +250,6 @@
         <translation>Ihr Computer hat reichlich Platz.</translation>
     </message>
     <message>
-        <source>Memory used %1%</source>
-        <translation>Speicher belegt: %1 %</translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>memory used</source>
         <translation>Speicher belegt</translation>
     </message>
@@ -377,7 +369,7 @@ Nichts Geöffnetes wird geschlossen.</translation>
     </message>
 </context>
 <context>
-    <name>MenuBarView</name>
+    <name>MemoryGauge</name>
     <message>
         <source>Memory used %1%</source>
         <translation>Speicher belegt: %1 %</translation>
@@ -386,6 +378,9 @@ Nichts Geöffnetes wird geschlossen.</translation>
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
+</context>
+<context>
+    <name>MenuBarView</name>
     <message>
         <source>%1 of %2 used</source>
         <translation>%1 von %2 belegt</translation>

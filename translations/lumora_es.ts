@@ -250,14 +250,6 @@
         <translation>Tu equipo tiene espacio de sobra.</translation>
     </message>
     <message>
-        <source>Memory used %1%</source>
-        <translation>Memoria usada: %1 %</translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>memory used</source>
         <translation>memoria usada</translation>
     </message>
@@ -377,7 +369,7 @@ No se cierra nada de lo que tienes abierto.</translation>
     </message>
 </context>
 <context>
-    <name>MenuBarView</name>
+    <name>MemoryGauge</name>
     <message>
         <source>Memory used %1%</source>
         <translation>Memoria usada: %1 %</translation>
@@ -386,6 +378,9 @@ No se cierra nada de lo que tienes abierto.</translation>
         <source>%1%</source>
         <translation>%1 %</translation>
     </message>
+</context>
+<context>
+    <name>MenuBarView</name>
     <message>
         <source>%1 of %2 used</source>
         <translation>%1 de %2 usados</translation>

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "model/AppModel.h"
-#include "ui/shared/HealthColors.h"
+#include "ui/shared/HealthLevels.h"
 #include "ui/shared/Symbols.h"
 
 TrayIcon::TrayIcon(const AppModel& model, QMenu* menu, QObject* parent) : QObject(parent), model_(model)

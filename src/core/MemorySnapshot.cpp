@@ -33,13 +33,3 @@ MemorySnapshot::Health MemorySnapshot::health() const
         return Health::tight;
     return Health::good;
 }
-
-const char* healthName(MemorySnapshot::Health health)
-{
-    switch (health) {
-    case MemorySnapshot::Health::good: return "good";
-    case MemorySnapshot::Health::tight: return "tight";
-    case MemorySnapshot::Health::critical: return "critical";
-    }
-    return "good";
-}

@@ -27,5 +27,3 @@ struct MemorySnapshot {
 
     bool operator==(const MemorySnapshot&) const = default;
 };
-
-const char* healthName(MemorySnapshot::Health health);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include "core/MemorySnapshot.h"
+#include "model/MemoryHealth.h"
 
 // A memory reading as the views read it: the counters, and the values every view
 // shows worked out once, here, by MemorySnapshot's own rules. Byte counts reach
@@ -19,7 +19,7 @@ class Snapshot {
     Q_PROPERTY(double cached READ cached CONSTANT)
     Q_PROPERTY(double swapUsed READ swapUsed CONSTANT)
     Q_PROPERTY(int pressureLevel READ pressureLevel CONSTANT)
-    Q_PROPERTY(QString health READ health CONSTANT)  // "good", "tight" or "critical"
+    Q_PROPERTY(MemoryHealth::Level health READ health CONSTANT)
     Q_PROPERTY(double usedBytes READ usedBytes CONSTANT)
     Q_PROPERTY(double usedPct READ usedPct CONSTANT)
     Q_PROPERTY(int percent READ percent CONSTANT)  // usedPct rounded, halves away from zero
@@ -36,7 +36,7 @@ public:
     double cached() const { return double(reading_.cached); }
     double swapUsed() const { return double(reading_.swapUsed); }
     int pressureLevel() const { return int(reading_.pressureLevel); }
-    QString health() const { return QString::fromLatin1(healthName(reading_.health())); }
+    MemoryHealth::Level health() const { return MemoryHealth::of(reading_.health()); }
     double usedBytes() const { return double(reading_.usedBytes()); }
     double usedPct() const { return reading_.usedPercent(); }
     int percent() const { return int(reading_.usedPercentRounded()); }

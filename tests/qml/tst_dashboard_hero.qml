@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Lumora.Model
 import Lumora.Dashboard
 import Lumora.Testing
 
@@ -15,11 +16,11 @@ TestCase {
     ModelFixture { id: fake }
     HeroPanel { id: hero; model: fake.model; width: 300; height: 700 }
 
-    // Counters for a reading of that health: "tight" and "critical" through the
+    // Counters for a reading of that health: Tight and Critical through the
     // kernel's pressure level where the used share alone would not say so.
     function snapshot(total, app, health) {
         return { total: total, app: app, wired: 0, compressed: 0, cached: 0,
-                 pressureLevel: health === "critical" ? 4 : health === "tight" ? 2 : 1 }
+                 pressureLevel: health === MemoryHealth.Critical ? 4 : health === MemoryHealth.Tight ? 2 : 1 }
     }
 
     function init() {
@@ -32,11 +33,11 @@ TestCase {
 
     function test_gaugeAndAmounts_data() {
         return [
-            { tag: "total 0 shows an empty gauge", snap: snapshot(0, 0, "good"),
+            { tag: "total 0 shows an empty gauge", snap: snapshot(0, 0, MemoryHealth.Good),
               percent: "0%", fraction: 0, amounts: "0 MB of 0 MB" },
-            { tag: "used above total goes past 100", snap: snapshot(8 * gib, 10 * gib, "critical"),
+            { tag: "used above total goes past 100", snap: snapshot(8 * gib, 10 * gib, MemoryHealth.Critical),
               percent: "125%", fraction: 1.25, amounts: "10 GB of 8 GB" },
-            { tag: "62.5 per cent rounds up", snap: snapshot(16 * gib, 10 * gib, "good"),
+            { tag: "62.5 per cent rounds up", snap: snapshot(16 * gib, 10 * gib, MemoryHealth.Good),
               percent: "63%", fraction: 0.625, amounts: "10 GB of 16 GB" },
         ]
     }
@@ -52,14 +53,14 @@ TestCase {
 
     function test_adviceFollowsHealth_data() {
         return [
-            { tag: "good", advice: "Your computer has plenty of room.", pill: "Running smoothly" },
-            { tag: "tight", advice: "Freeing memory or quitting an app will help.", pill: "Getting full" },
-            { tag: "critical", advice: "Quit an app you're not using to speed things up.", pill: "Almost out of memory" },
+            { tag: "good", health: MemoryHealth.Good, advice: "Your computer has plenty of room.", pill: "Running smoothly" },
+            { tag: "tight", health: MemoryHealth.Tight, advice: "Freeing memory or quitting an app will help.", pill: "Getting full" },
+            { tag: "critical", health: MemoryHealth.Critical, advice: "Quit an app you're not using to speed things up.", pill: "Almost out of memory" },
         ]
     }
 
     function test_adviceFollowsHealth(data) {
-        fake.read(snapshot(16 * gib, 8 * gib, data.tag))
+        fake.read(snapshot(16 * gib, 8 * gib, data.health))
         compare(shown("adviceText").text, data.advice)
         compare(shown("pill").text, data.pill)
         verify(Qt.colorEqual(shown("gauge").color, shown("pill").tint))
@@ -68,9 +69,9 @@ TestCase {
     function test_smallResultReadsAsPressureOnlyWhenNotGood() {
         fake.startCleaning()
         fake.finishCleaning(1048576)
-        fake.read(snapshot(16 * gib, 15 * gib, "tight"))
+        fake.read(snapshot(16 * gib, 15 * gib, MemoryHealth.Tight))
         compare(shown("resultLine").text, "Nothing spare — quit an app to make room")
-        fake.read(snapshot(16 * gib, 4 * gib, "good"))
+        fake.read(snapshot(16 * gib, 4 * gib, MemoryHealth.Good))
         compare(shown("resultLine").text, "Already tidy — nothing to free")
     }
 

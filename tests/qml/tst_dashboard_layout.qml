@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Layouts
 import QtTest
 import Lumora.Dashboard
+import Lumora.Shared as Shared
 import Lumora.Testing
 
 TestCase {
@@ -20,26 +20,96 @@ TestCase {
         DashboardView { model: fake.model; width: 640; height: 800 }
     }
 
+    // A window tall enough to paint all four cards.
+    Component {
+        id: tallWindow
+        Window {
+            readonly property alias view: tallView
+            width: 860
+            height: 2000
+            visible: true
+            DashboardView { id: tallView; model: fake.model; anchors.fill: parent }
+        }
+    }
+
+    // How many pixels from (x, y) on, one step of (dx, dy) at a time, have the
+    // colour of the first, up to the image's edge.
+    function run(image, x, y, dx, dy) {
+        const first = image.pixel(x, y)
+        let length = 0
+        while (x >= 0 && y >= 0 && x < image.width && y < image.height
+               && Qt.colorEqual(image.pixel(x, y), first)) {
+            ++length
+            x += dx
+            y += dy
+        }
+        return length
+    }
+
+    // The runs of `colour` along column x, as [top, length], from the top down.
+    // A run of under 3 pixels is the edge of a letter or a line inside a card.
+    function runsDown(image, x, colour) {
+        const found = []
+        let y = 0
+        while (y < image.height) {
+            const length = run(image, x, y, 0, 1)
+            if (length >= 3 && Qt.colorEqual(image.pixel(x, y), colour))
+                found.push([y, length])
+            y += length
+        }
+        return found
+    }
+
     function test_minimumSizeIs860By600() {
-        compare(view.Layout.minimumWidth, 860)
-        compare(view.Layout.minimumHeight, 600)
+        // At 860 × 600 the hero stands beside the cards with the whole of its column...
+        const hero = findChild(view, "hero")
+        const firstCard = findChild(view, "breakdownCard")
+        verify(firstCard.mapToItem(view, 0, 0).x >= hero.mapToItem(view, hero.width, 0).x)
+        verify(hero.implicitHeight <= 600, "the hero's column fits: " + hero.implicitHeight)
+        // ...and one point narrower it moves above them.
+        const narrower = createTemporaryObject(narrowView, this, { width: 859, height: 600 })
+        waitForRendering(narrower)
+        const above = findChild(narrower, "hero")
+        const below = findChild(narrower, "breakdownCard")
+        verify(below.mapToItem(narrower, 0, 0).y >= above.mapToItem(narrower, 0, above.height).y)
     }
 
+    // Measured in the painted window: the hero's plain background at its left edge
+    // and along the bottom row, where it shows no content.
     function test_heroKeepsItsWidthAtMinimumSize() {
-        const hero = findChild(view, "hero")
-        compare(hero.width, 300)
-        compare(hero.height, 600)
+        const image = grabImage(view)
+        compare(run(image, 0, 599, 1, 0), 300)
+        compare(run(image, 1, 0, 0, 1), 600)
     }
 
+    // Measured in the painted window: the divider beside the hero, the padding
+    // around the card column and the gaps between the cards, all in the window's
+    // background colour. The cards' own positions agree with the painted ones.
     function test_cardsStackInOrderWithTheirGaps() {
+        const tall = createTemporaryObject(tallWindow, this).view
+        waitForRendering(tall)
+        const image = grabImage(tall)
+        const heroWidth = run(image, 0, 1999, 1, 0)
+        compare(heroWidth, 300)
+        const dividerWidth = run(image, heroWidth, 1999, 1, 0)
+        compare(dividerWidth, 1)
+        const background = image.pixel(heroWidth + dividerWidth, 0)
+        verify(Qt.colorEqual(background, Shared.Palette.windowBackground))
+
         const names = ["breakdownCard", "historyCard", "appsCard", "savingsCard"]
-        const cards = names.map(name => findChild(view, name))
-        compare(cards[0].y, 0)
-        for (let i = 1; i < cards.length; ++i)
-            compare(cards[i].y, cards[i - 1].y + cards[i - 1].height + 16)
-        const hero = findChild(view, "hero")
-        compare(cards[0].mapToItem(view, 0, 0).x, hero.width + 1 + 20)
-        compare(cards[0].mapToItem(view, 0, 0).y, 20)
+        const cards = names.map(name => findChild(tall, name))
+        const cardTop = cards[0].mapToItem(tall, 0, 0).y
+        const leftPadding = run(image, heroWidth + dividerWidth, cardTop + 40, 1, 0)
+        compare(leftPadding, 20)
+        const cardLeft = heroWidth + dividerWidth + leftPadding
+        compare(cards[0].mapToItem(tall, 0, 0).x, cardLeft)
+
+        // Above the first card, then between each two: the last run is below the column.
+        const gaps = runsDown(image, cardLeft + 40, background)
+        compare(gaps.length, names.length + 1)
+        compare(gaps.slice(0, names.length).map(gap => gap[1]), [20, 16, 16, 16])
+        for (let i = 0; i < cards.length; ++i)
+            compare(cards[i].mapToItem(tall, 0, 0).y, gaps[i][0] + gaps[i][1], names[i])
     }
 
     // Rectangles that are painted again whenever something near them changes; the

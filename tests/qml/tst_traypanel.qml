@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Lumora.Model
 import Lumora.Shared as Shared
 import Lumora.TrayPanel
 import Lumora.Testing
@@ -24,11 +25,11 @@ TestCase {
 
     SignalSpy { id: spy }
 
-    // Counters for a reading of that health: "tight" and "critical" through the
+    // Counters for a reading of that health: Tight and Critical through the
     // kernel's pressure level where the used share alone would not say so.
     function snapshot(total, app, health) {
         return { total: total, app: app, wired: 0, compressed: 0, cached: 0,
-                 pressureLevel: health === "critical" ? 4 : health === "tight" ? 2 : 1 }
+                 pressureLevel: health === MemoryHealth.Critical ? 4 : health === MemoryHealth.Tight ? 2 : 1 }
     }
 
     function apps(n) {
@@ -58,7 +59,7 @@ TestCase {
 
     function init() {
         fake.restart()
-        fake.read(snapshot(16 * gib, 8 * gib, "good"))
+        fake.read(snapshot(16 * gib, 8 * gib, MemoryHealth.Good))
     }
 
     function test_isExactly320Wide() {
@@ -96,12 +97,14 @@ TestCase {
 
     function test_header_data() {
         return [
-            { tag: "no memory reported", snap: snapshot(0, 0, "good"), percent: "0%",
-              fraction: 0, amounts: "0 MB of 0 MB used", status: "Running smoothly" },
-            { tag: "62.5 per cent rounds up", snap: snapshot(16 * gib, 10 * gib, "tight"),
-              percent: "63%", fraction: 0.625, amounts: "10 GB of 16 GB used", status: "Getting full" },
-            { tag: "critical", snap: snapshot(125 * gib, 78 * gib, "critical"), percent: "62%",
-              fraction: 0.624, amounts: "78 GB of 125 GB used", status: "Almost out of memory" }
+            { tag: "no memory reported", snap: snapshot(0, 0, MemoryHealth.Good), percent: "0%",
+              fraction: 0, amounts: "0 MB of 0 MB used", status: "Running smoothly", tint: Shared.Palette.good },
+            { tag: "62.5 per cent rounds up", snap: snapshot(16 * gib, 10 * gib, MemoryHealth.Tight),
+              percent: "63%", fraction: 0.625, amounts: "10 GB of 16 GB used", status: "Getting full",
+              tint: Shared.Palette.tight },
+            { tag: "critical", snap: snapshot(125 * gib, 78 * gib, MemoryHealth.Critical), percent: "62%",
+              fraction: 0.624, amounts: "78 GB of 125 GB used", status: "Almost out of memory",
+              tint: Shared.Palette.critical }
         ]
     }
     function test_header(data) {
@@ -110,13 +113,13 @@ TestCase {
         compare(shown(panel, "percentText").text, data.percent)
         fuzzyCompare(shown(panel, "gauge").fraction, data.fraction, 1e-9)
         compare(shown(panel, "gauge").Accessible.name, "Memory used " + data.percent)
-        compare(shown(panel, "gauge").color, Shared.Palette.healthColor(fake.model.snap.health))
+        compare(shown(panel, "gauge").color, data.tint)
         compare(shown(panel, "amountsText").text, data.amounts)
         compare(shown(panel, "statusText").text, data.status)
     }
 
     function test_resultLineReportsPressureWhileMemoryIsTight() {
-        fake.read(snapshot(16 * gib, 14 * gib, "tight"))
+        fake.read(snapshot(16 * gib, 14 * gib, MemoryHealth.Tight))
         fake.startCleaning()
         fake.finishCleaning(0)
         const panel = makePanel()
@@ -138,7 +141,7 @@ TestCase {
     }
 
     function test_longResultStaysInsideThePanel() {
-        fake.read(snapshot(16 * gib, 14 * gib, "critical"))
+        fake.read(snapshot(16 * gib, 14 * gib, MemoryHealth.Critical))
         fake.startCleaning()
         fake.finishCleaning(0)
         const panel = makePanel()
@@ -151,7 +154,7 @@ TestCase {
     // Part of the text is cut, never shrunk or wrapped: the whole of it is in the
     // tooltip and the accessible name.
     function test_resultLineIsOneLineAt13PointsInThePanelsWidth() {
-        fake.read(snapshot(16 * gib, 14 * gib, "tight"))
+        fake.read(snapshot(16 * gib, 14 * gib, MemoryHealth.Tight))
         fake.startCleaning()
         fake.finishCleaning(0)
         const panel = makePanel()

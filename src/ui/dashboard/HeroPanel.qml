@@ -14,11 +14,7 @@ Rectangle {
     property var menu: []
 
     readonly property snapshot snap: model.snap
-    readonly property string health: snap.health
-
-    readonly property string advice: health === "critical" ? qsTr("Quit an app you're not using to speed things up.")
-                                   : health === "tight" ? qsTr("Freeing memory or quitting an app will help.")
-                                   : qsTr("Your computer has plenty of room.")
+    readonly property int health: snap.health
 
     // Stands in for a translucent sidebar material: between the window and control backgrounds.
     color: Qt.tint(Shared.Palette.windowBackground,
@@ -32,41 +28,16 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        Item {
+        Shared.MemoryGauge {
             Layout.topMargin: 10
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 200
             implicitHeight: 200
-
-            Shared.RingGauge {
-                objectName: "gauge"
-                anchors.fill: parent
-                fraction: hero.snap.usedPct / 100
-                color: Shared.Palette.healthColor(hero.health)
-                lineWidth: 18
-                Accessible.name: qsTr("Memory used %1%").arg(hero.snap.percent)
-            }
-            Column {
-                anchors.centerIn: parent
-                spacing: 2
-
-                Shared.TabularText {
-                    objectName: "percentText"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("%1%").arg(hero.snap.percent)
-                    font.pixelSize: 52
-                    font.bold: true
-                    color: Shared.Palette.primary
-                    rolling: true
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("memory used")
-                    font.pixelSize: 13
-                    color: Shared.Palette.secondary
-                    Accessible.name: text
-                }
-            }
+            snap: hero.snap
+            lineWidth: 18
+            percentSize: 52
+            caption: qsTr("memory used")
+            rolling: true
         }
 
         Text {
@@ -94,7 +65,7 @@ Rectangle {
             Layout.leftMargin: 28
             Layout.rightMargin: 28
             Layout.fillWidth: true
-            text: hero.advice
+            text: Shared.HealthLevels.advice(hero.health)
             font.pixelSize: 12
             color: Shared.Palette.secondary
             wrapMode: Text.WordWrap
@@ -113,7 +84,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: hero.width - 16
             freed: hero.model.lastFreed
-            busy: hero.health !== "good"
+            busy: hero.health !== MemoryHealth.Good
         }
 
         Shared.CleanButton {

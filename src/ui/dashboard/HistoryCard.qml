@@ -85,7 +85,7 @@ Shared.Card {
                 height: 150
                 visible: samples.length >= 2
                 samples: card.chartData()
-                color: Shared.Palette.healthColor(card.model.snap.health)
+                color: Shared.HealthLevels.color(card.model.snap.health)
                 Accessible.role: Accessible.Chart
                 Accessible.name: card.title
                 Accessible.description: card.summary(samples)

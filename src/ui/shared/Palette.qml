@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Lumora.Model
 import Lumora.Shared
 
 // The interface's named colours. Label colours and backgrounds follow the system
@@ -13,9 +14,10 @@ QtObject {
     readonly property color compressed: Qt.rgba(0.98, 0.62, 0.20, 1)
     readonly property color cached: Qt.rgba(0.20, 0.76, 0.70, 1)
     readonly property color free: withAlpha(primary, 0.12)
-    readonly property color good: HealthColors.good
-    readonly property color tight: HealthColors.tight
-    readonly property color critical: HealthColors.critical
+    // The health levels' colours, kept with the rest of each level in HealthLevels.
+    readonly property color good: HealthLevels.color(MemoryHealth.Good)
+    readonly property color tight: HealthLevels.color(MemoryHealth.Tight)
+    readonly property color critical: HealthLevels.color(MemoryHealth.Critical)
 
     readonly property color primary: sysPalette.windowText
     readonly property color secondary: withAlpha(primary, 0.55)
@@ -41,10 +43,6 @@ QtObject {
     // rows across threads, waking them at each frame.
     function over(background, c, alpha) {
         return Qt.tint(background, withAlpha(c, alpha))
-    }
-
-    function healthColor(health) {
-        return health === "critical" ? critical : health === "tight" ? tight : good
     }
 
     readonly property SystemPalette sysPalette: SystemPalette { colorGroup: SystemPalette.Active }

@@ -1,15 +1,16 @@
 import QtQuick
+import Lumora.Model
 import Lumora.Shared as Shared
 
 // The health badge: symbol and verdict in the health colour on a tinted capsule.
 Rectangle {
     id: pill
 
-    property string health: "good"
+    property int health: MemoryHealth.Good
 
-    readonly property color tint: Shared.Palette.healthColor(health)
-    readonly property string text: Shared.Health.verdict(health)
-    readonly property string symbol: Shared.Health.symbol(health)
+    readonly property color tint: Shared.HealthLevels.color(health)
+    readonly property string text: Shared.HealthLevels.verdict(health)
+    readonly property string symbol: Shared.HealthLevels.symbol(health)
 
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12

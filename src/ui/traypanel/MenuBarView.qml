@@ -15,7 +15,7 @@ Rectangle {
     signal quitRequested()
 
     readonly property snapshot snap: model.snap
-    readonly property string health: snap.health
+    readonly property int health: snap.health
     readonly property bool hasApps: model.apps.length > 0
 
     readonly property real padding: 16
@@ -37,26 +37,12 @@ Rectangle {
             spacing: 14
             Layout.fillWidth: true
 
-            Item {
+            Shared.MemoryGauge {
                 implicitWidth: 64
                 implicitHeight: 64
-
-                Shared.RingGauge {
-                    objectName: "gauge"
-                    anchors.fill: parent
-                    fraction: panel.snap.usedPct / 100
-                    color: Shared.Palette.healthColor(panel.health)
-                    lineWidth: 8
-                    Accessible.name: qsTr("Memory used %1%").arg(panel.snap.percent)
-                }
-                Shared.TabularText {
-                    objectName: "percentText"
-                    anchors.centerIn: parent
-                    text: qsTr("%1%").arg(panel.snap.percent)
-                    color: Shared.Palette.primary
-                    font.pixelSize: 16
-                    font.bold: true
-                }
+                snap: panel.snap
+                lineWidth: 8
+                percentSize: 16
             }
 
             ColumnLayout {
@@ -65,7 +51,7 @@ Rectangle {
 
                 Text {
                     objectName: "statusText"
-                    text: Shared.Health.verdict(panel.health)
+                    text: Shared.HealthLevels.verdict(panel.health)
                     color: Shared.Palette.primary
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
@@ -86,7 +72,7 @@ Rectangle {
                 Shared.ResultLine {
                     objectName: "resultLine"
                     freed: panel.model.lastFreed
-                    busy: panel.health !== "good"
+                    busy: panel.health !== MemoryHealth.Good
                     alignment: Qt.AlignLeft
                     Layout.fillWidth: true
                 }

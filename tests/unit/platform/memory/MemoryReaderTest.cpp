@@ -142,11 +142,16 @@ TEST(MemoryReaderTest, SnapshotFromZramAndDiskSwap)
 {
     MemorySnapshot expected;
     expected.total = kB(32594452);
-    expected.app = kB(17203448 + 1502388);
-    expected.cached = kB(3204556 + 2950212 + 612340);
-    expected.compressed = 2516582400 + 23068672;
-    expected.wired = kB(32594452 - 2876540) - expected.app - expected.cached - expected.compressed;
-    expected.swapUsed = kB(262144 + 4096);
+    expected.app = kB(17203448 + 1502388);  // AnonPages + Shmem
+    expected.cached = kB(3204556 + 2950212 + 612340);  // Active(file) + Inactive(file) + KReclaimable
+    expected.compressed = 2516582400 + 23068672;  // mem_used_total of zram0 and zram1
+    // What the other parts leave of the memory in use, worked out from the fixture:
+    // MemTotal 32594452 − MemFree 2876540 = 29717912 kB in use;
+    // less AnonPages 17203448 + Shmem 1502388 = 18705836 kB,
+    // less Active(file) 3204556 + Inactive(file) 2950212 + KReclaimable 612340 = 6767108 kB,
+    // leaves 4244968 kB = 4346847232 bytes; less the zram pools' 2539651072 bytes:
+    expected.wired = 1'807'196'160;
+    expected.swapUsed = kB(262144 + 4096);  // the two disk areas of /proc/swaps
     expected.pressureLevel = 2;
     EXPECT_EQ(MemoryReader::snapshotOf(readFixture("proc-zram-and-disk")), expected);
 }
