@@ -4,7 +4,8 @@ import Lumora.Model
 import Lumora.Shared as Shared
 
 // The dashboard's list of the heaviest applications, one row each, collapsed to
-// the first six with a button to show them all.
+// the first six with a button to show them all. A detail the model is asked for
+// (from a notification) opens on its application's row, which takes the focus.
 Shared.Card {
     id: card
 
@@ -13,6 +14,32 @@ Shared.Card {
 
     readonly property int collapsedCount: 6
     readonly property int count: model.apps.length
+
+    function openRequestedDetail() {
+        const entry = model.takeDetailRequest()
+        const index = Array.from(model.apps).findIndex(app => app.entry === entry && !app.isSelf)
+        if (entry === "" || index < 0)
+            return
+        if (index >= collapsedCount)
+            showAll = true
+        const id = model.apps[index].id
+        rows.openId = id
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.rowAt(i)
+            if (row && row.usage.id === id) {
+                row.forceActiveFocus()
+                detailShown(row.parent)
+            }
+        }
+    }
+    // A detail asked for opened: `slot` holds its row and the detail.
+    signal detailShown(Item slot)
+
+    Component.onCompleted: openRequestedDetail()
+    Connections {
+        target: card.model
+        function onDetailRequested() { card.openRequestedDetail() }
+    }
 
     title: qsTr("Apps using the most memory")
     subtitle: qsTr("Quitting an app you're not using is the fastest way to get memory back.")
