@@ -56,12 +56,19 @@ Shared.Card {
     }
 
     // The rows' height follows the list with a short animation, so expanding and
-    // collapsing slide rather than jump.
+    // collapsing slide rather than jump. The clip reaches past the rows by the
+    // width of a row's focus ring, which stands outside the row.
     Item {
+        id: rowsClip
+        readonly property real ringRoom: 2
         visible: card.count > 0
         clip: true
-        implicitHeight: rows.implicitHeight
+        implicitHeight: rows.implicitHeight + 2 * ringRoom
         Layout.fillWidth: true
+        Layout.leftMargin: -ringRoom
+        Layout.rightMargin: -ringRoom
+        Layout.topMargin: -ringRoom
+        Layout.bottomMargin: -ringRoom
         Behavior on implicitHeight {
             NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
         }
@@ -69,7 +76,9 @@ Shared.Card {
         Shared.AppRowList {
             id: rows
             objectName: "appRows"
-            width: parent.width
+            x: rowsClip.ringRoom
+            y: rowsClip.ringRoom
+            width: parent.width - 2 * rowsClip.ringRoom
             spacing: 6
             model: card.model
             limit: card.showAll ? -1 : card.collapsedCount
