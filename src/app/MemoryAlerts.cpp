@@ -216,13 +216,13 @@ bool MemoryAlerts::stillListed(const ProcessHandle& owner) const
 
 void MemoryAlerts::onAction(const std::string& key)
 {
-    if (key == kQuitAction && warnedAbout_ && stillListed(*warnedAbout_))
+    if (key == kQuitAction && warnedAbout_ && stillListed(*warnedAbout_)) {
         model_.quit(warnedAbout_->pid);
-    else if (key == kOpenAction) {
+    } else if (key == kOpenAction) {
         if (!detailOffered_.empty())
             model_.requestDetail(QString::fromStdString(detailOffered_));
         emit openRequested();
-    }
-    else if (key == kQuitLumoraAction)
+    } else if (key == kQuitLumoraAction) {
         emit quitRequested();
+    }
 }
