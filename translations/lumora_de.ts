@@ -23,16 +23,8 @@
         <translation>In der letzten Stunde um %1 gewachsen</translation>
     </message>
     <message>
-        <source>Grew %1 in the last %2 minutes</source>
-        <translation>In den letzten %2 Minuten um %1 gewachsen</translation>
-    </message>
-    <message>
         <source>Shrank %1 in the last hour</source>
         <translation>In der letzten Stunde um %1 geschrumpft</translation>
-    </message>
-    <message>
-        <source>Shrank %1 in the last %2 minutes</source>
-        <translation>In den letzten %2 Minuten um %1 geschrumpft</translation>
     </message>
     <message>
         <source>Steady</source>
@@ -51,6 +43,20 @@
         <translation>
             <numerusform>%n Prozess</numerusform>
             <numerusform>%n Prozesse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grew %1 in the last %n minute(s)</source>
+        <translation>
+            <numerusform>In der letzten %n Minute um %1 gewachsen</numerusform>
+            <numerusform>In den letzten %n Minuten um %1 gewachsen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shrank %1 in the last %n minute(s)</source>
+        <translation>
+            <numerusform>In der letzten %n Minute um %1 geschrumpft</numerusform>
+            <numerusform>In den letzten %n Minuten um %1 geschrumpft</numerusform>
         </translation>
     </message>
 </context>
@@ -100,16 +106,19 @@
         <translation>Wird beendet…</translation>
     </message>
     <message>
-        <source>Grew %1 in the last %2 minutes</source>
-        <translation>In den letzten %2 Minuten um %1 gewachsen</translation>
-    </message>
-    <message>
         <source>%1, growing: %2</source>
         <translation>%1, wächst: %2</translation>
     </message>
     <message>
         <source>Growing</source>
         <translation>Wächst</translation>
+    </message>
+    <message numerus="yes">
+        <source>Grew %1 in the last %n minute(s)</source>
+        <translation>
+            <numerusform>In der letzten %n Minute um %1 gewachsen</numerusform>
+            <numerusform>In den letzten %n Minuten um %1 gewachsen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,9 +372,12 @@ Nichts Geöffnetes wird geschlossen.</translation>
         <source>%1 keeps growing: %2 more in the last hour</source>
         <translation>%1 wächst weiter: %2 mehr in der letzten Stunde</translation>
     </message>
-    <message>
-        <source>%1 keeps growing: %2 more in the last %3 minutes</source>
-        <translation>%1 wächst weiter: %2 mehr in den letzten %3 Minuten</translation>
+    <message numerus="yes">
+        <source>%1 keeps growing: %2 more in the last %n minute(s)</source>
+        <translation>
+            <numerusform>%1 wächst weiter: %2 mehr in der letzten %n Minute</numerusform>
+            <numerusform>%1 wächst weiter: %2 mehr in den letzten %n Minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

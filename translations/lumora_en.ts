@@ -10,6 +10,30 @@
             <numerusform>%n processes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Grew %1 in the last %n minute(s)</source>
+        <translation>
+            <numerusform>Grew %1 in the last %n minute</numerusform>
+            <numerusform>Grew %1 in the last %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shrank %1 in the last %n minute(s)</source>
+        <translation>
+            <numerusform>Shrank %1 in the last %n minute</numerusform>
+            <numerusform>Shrank %1 in the last %n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AppRow</name>
+    <message numerus="yes">
+        <source>Grew %1 in the last %n minute(s)</source>
+        <translation>
+            <numerusform>Grew %1 in the last %n minute</numerusform>
+            <numerusform>Grew %1 in the last %n minutes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppsCard</name>
@@ -18,6 +42,16 @@
         <translation>
             <numerusform>Show all %n apps</numerusform>
             <numerusform>Show all %n apps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MemoryAlerts</name>
+    <message numerus="yes">
+        <source>%1 keeps growing: %2 more in the last %n minute(s)</source>
+        <translation>
+            <numerusform>%1 keeps growing: %2 more in the last %n minute</numerusform>
+            <numerusform>%1 keeps growing: %2 more in the last %n minutes</numerusform>
         </translation>
     </message>
 </context>

@@ -23,16 +23,8 @@
         <translation>Creció %1 en la última hora</translation>
     </message>
     <message>
-        <source>Grew %1 in the last %2 minutes</source>
-        <translation>Creció %1 en los últimos %2 minutos</translation>
-    </message>
-    <message>
         <source>Shrank %1 in the last hour</source>
         <translation>Se redujo %1 en la última hora</translation>
-    </message>
-    <message>
-        <source>Shrank %1 in the last %2 minutes</source>
-        <translation>Se redujo %1 en los últimos %2 minutos</translation>
     </message>
     <message>
         <source>Steady</source>
@@ -51,6 +43,20 @@
         <translation>
             <numerusform>%n proceso</numerusform>
             <numerusform>%n procesos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Grew %1 in the last %n minute(s)</source>
+        <translation>
+            <numerusform>Creció %1 en el último %n minuto</numerusform>
+            <numerusform>Creció %1 en los últimos %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shrank %1 in the last %n minute(s)</source>
+        <translation>
+            <numerusform>Se redujo %1 en el último %n minuto</numerusform>
+            <numerusform>Se redujo %1 en los últimos %n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -100,16 +106,19 @@
         <translation>Cerrando…</translation>
     </message>
     <message>
-        <source>Grew %1 in the last %2 minutes</source>
-        <translation>Creció %1 en los últimos %2 minutos</translation>
-    </message>
-    <message>
         <source>%1, growing: %2</source>
         <translation>%1, en aumento: %2</translation>
     </message>
     <message>
         <source>Growing</source>
         <translation>En aumento</translation>
+    </message>
+    <message numerus="yes">
+        <source>Grew %1 in the last %n minute(s)</source>
+        <translation>
+            <numerusform>Creció %1 en el último %n minuto</numerusform>
+            <numerusform>Creció %1 en los últimos %n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -363,9 +372,12 @@ No se cierra nada de lo que tienes abierto.</translation>
         <source>%1 keeps growing: %2 more in the last hour</source>
         <translation>%1 sigue creciendo: %2 más en la última hora</translation>
     </message>
-    <message>
-        <source>%1 keeps growing: %2 more in the last %3 minutes</source>
-        <translation>%1 sigue creciendo: %2 más en los últimos %3 minutos</translation>
+    <message numerus="yes">
+        <source>%1 keeps growing: %2 more in the last %n minute(s)</source>
+        <translation>
+            <numerusform>%1 sigue creciendo: %2 más en el último %n minuto</numerusform>
+            <numerusform>%1 sigue creciendo: %2 más en los últimos %n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

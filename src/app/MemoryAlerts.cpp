@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "core/DesktopKillNotices.h"
 #include "model/AppModel.h"
@@ -17,6 +18,18 @@ const QString kToldWatchingKey = QStringLiteral("toldWatchingInBackground");
 const std::string kQuitAction = "quit";
 const std::string kOpenAction = "open";
 const std::string kQuitLumoraAction = "quit-lumora";
+
+// By desktop-entry id, how much each application that grew in the last hour grew.
+std::unordered_map<std::string, int64_t> grewLastHour(const AppHistory& history, double now)
+{
+    std::unordered_map<std::string, int64_t> grew;
+    for (const AppLine& line : history.lines()) {
+        const AppGrowth::HourChange change = AppGrowth::hourChange(line.points, now);
+        if (change.kind == AppGrowth::HourChange::Kind::grew)
+            grew.emplace(line.entry, change.bytes);
+    }
+    return grew;
+}
 
 }  // namespace
 
@@ -129,13 +142,14 @@ void MemoryAlerts::warnGrowing(const AppUsage& app, int64_t grewBytes, double se
     const int minutes = int(std::lround(seconds / 60));
     DesktopNotification notification;
     // In one pass, so a "%2" inside an application's name is kept as it is.
-    notification.title = (minutes >= 55 ? tr("%1 keeps growing: %2 more in the last hour").arg(name, size)
-                                        : tr("%1 keeps growing: %2 more in the last %3 minutes")
-                                              .arg(name, size, QString::number(minutes)))
+    notification.title = (minutes >= 55 ? tr("%1 keeps growing: %2 more in the last hour")
+                                        : tr("%1 keeps growing: %2 more in the last %n minute(s)", nullptr, minutes))
+                             .arg(name, size)
                              .toStdString();
     notification.actions.emplace_back(kQuitAction, tr("Quit %1").arg(name).toStdString());
     notification.actions.emplace_back(kOpenAction, tr("Open Lumora").toStdString());
     warnedAbout_ = app.app;
+    detailOffered_ = app.entry;
     services_.notifier->show(notification);
 }
 
@@ -144,16 +158,23 @@ void MemoryAlerts::warn()
     DesktopNotification notification;
     notification.title = tr("Memory is almost full").toStdString();
     notification.urgent = true;
-    const AppUsage* heaviest = heaviestApp(scanned_.apps, int32_t(QCoreApplication::applicationPid()));
+    const NamedApp named = appToName(scanned_.apps, int32_t(QCoreApplication::applicationPid()),
+                                     grewLastHour(model_.appHistory(), model_.now()));
     warnedAbout_.reset();
-    if (!heaviest)
+    detailOffered_.clear();
+    if (!named.app)
         qCDebug(lcAlerts) << "no application listed to name in the warning";
-    if (heaviest) {
-        warnedAbout_ = heaviest->app;
-        const QString name = QString::fromStdString(heaviest->name);
-        qCDebug(lcAlerts).noquote() << "the warning names the application using the most memory:" << name
-                                    << formatBytes(heaviest->footprint.bytes);
-        notification.body = tr("%1 is using %2.").arg(name, formatBytes(heaviest->footprint.bytes)).toStdString();
+    if (named.app) {
+        warnedAbout_ = named.app->app;
+        const QString name = QString::fromStdString(named.app->name);
+        const QString bytes = formatBytes(named.app->footprint.bytes);
+        if (named.rule == NamedApp::Rule::grewMost)
+            qCDebug(lcAlerts).noquote() << "the warning names the application that grew most in the last hour:"
+                                        << name << bytes;
+        else
+            qCDebug(lcAlerts).noquote() << "the warning names the application using the most memory:" << name
+                                        << bytes << "(none grew in the last hour)";
+        notification.body = tr("%1 is using %2.").arg(name, bytes).toStdString();
         notification.actions.emplace_back(kQuitAction, tr("Quit %1").arg(name).toStdString());
     }
     notification.actions.emplace_back(kOpenAction, tr("Open Lumora").toStdString());
@@ -163,6 +184,7 @@ void MemoryAlerts::warn()
 void MemoryAlerts::reportKill(const std::string& appName)
 {
     warnedAbout_.reset();
+    detailOffered_.clear();
     DesktopNotification notification;
     notification.title = (appName.empty() ? tr("Linux closed an application to free memory")
                                           : tr("Linux closed %1 to free memory").arg(QString::fromStdString(appName)))
@@ -177,6 +199,7 @@ void MemoryAlerts::tellWatchingInBackground()
         return;
     model_.store().setFlag(kToldWatchingKey, true);
     warnedAbout_.reset();
+    detailOffered_.clear();
     DesktopNotification notification;
     notification.title = tr("Lumora is still watching memory").toStdString();
     notification.body =
@@ -193,10 +216,13 @@ bool MemoryAlerts::stillListed(const ProcessHandle& owner) const
 
 void MemoryAlerts::onAction(const std::string& key)
 {
-    if (key == kQuitAction && warnedAbout_ && stillListed(*warnedAbout_))
+    if (key == kQuitAction && warnedAbout_ && stillListed(*warnedAbout_)) {
         model_.quit(warnedAbout_->pid);
-    else if (key == kOpenAction)
+    } else if (key == kOpenAction) {
+        if (!detailOffered_.empty())
+            model_.requestDetail(QString::fromStdString(detailOffered_));
         emit openRequested();
-    else if (key == kQuitLumoraAction)
+    } else if (key == kQuitLumoraAction) {
         emit quitRequested();
+    }
 }

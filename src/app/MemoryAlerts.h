@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/DesktopNotifier.h"
 #include "core/GrowthWarning.h"
@@ -16,10 +17,11 @@
 class AppModel;
 
 // Speaks up about memory on the desktop: warns once memory is almost out,
-// naming the application using the most, says which application Linux
-// closed to free memory, unless the desktop says that itself, and, while
-// memory is short, which application keeps growing. Runs on the model's tick
-// and minute; the user can turn it off.
+// naming the application that grew most in the last hour, else the one using
+// the most, says which application Linux closed to free memory, unless the
+// desktop says that itself, and, while memory is short, which application
+// keeps growing; "Open Lumora" on that one opens its detail. Runs on the
+// model's tick and minute; the user can turn it off.
 class MemoryAlerts : public QObject {
     Q_OBJECT
 public:
@@ -66,4 +68,7 @@ private:
     // The owner process of the application the latest warning offers to quit,
     // by pid and start time: a pid reused by the time the user clicks is not it.
     std::optional<ProcessHandle> warnedAbout_;
+    // The desktop entry whose detail the latest notification's "Open Lumora"
+    // opens; empty when it opens the dashboard as it was.
+    std::string detailOffered_;
 };

@@ -35,12 +35,26 @@ bool LowMemoryWarning::onTick(double now, MemorySnapshot::Health health)
     return true;
 }
 
-const AppUsage* heaviestApp(const std::vector<AppUsage>& apps, int32_t ownPid)
+NamedApp appToName(const std::vector<AppUsage>& apps, int32_t ownPid,
+                   const std::unordered_map<std::string, int64_t>& grewLastHour)
 {
-    const AppUsage* heaviest = nullptr;
+    NamedApp heaviest{nullptr, NamedApp::Rule::heaviest};
+    NamedApp grown{nullptr, NamedApp::Rule::grewMost};
+    int64_t grewMost = 0;
     for (const AppUsage& app : apps) {
-        if (app.id != ownPid && (!heaviest || app.footprint.bytes > heaviest->footprint.bytes))
-            heaviest = &app;
+        if (app.id == ownPid)
+            continue;
+        if (!heaviest.app || app.footprint.bytes > heaviest.app->footprint.bytes)
+            heaviest.app = &app;
+        const auto grew = grewLastHour.find(app.entry);
+        if (grew == grewLastHour.end() || grew->second <= 0)
+            continue;
+        // Owners sharing an entry share its growth: the heaviest of them stands for it.
+        if (!grown.app || grew->second > grewMost
+            || (grew->second == grewMost && app.footprint.bytes > grown.app->footprint.bytes)) {
+            grown.app = &app;
+            grewMost = grew->second;
+        }
     }
-    return heaviest;
+    return grown.app ? grown : heaviest;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/AppUsage.h"
@@ -32,6 +33,17 @@ private:
     std::string reason_;
 };
 
-// The application to name in the warning: the one using the most memory,
-// Lumora itself left out. Null when there is none.
-const AppUsage* heaviestApp(const std::vector<AppUsage>& apps, int32_t ownPid);
+// The application the warning names, and the rule that chose it: of the
+// applications that grew in the last hour, the one that grew most (the
+// heaviest of its processes' owners); when none did, the one using the most
+// memory. Lumora itself is left out. `app` is null when there is none.
+struct NamedApp {
+    enum class Rule { grewMost, heaviest };
+    const AppUsage* app = nullptr;
+    Rule rule = Rule::heaviest;
+};
+
+// `grewLastHour`: by desktop-entry id, how much each application that grew in
+// the last hour grew.
+NamedApp appToName(const std::vector<AppUsage>& apps, int32_t ownPid,
+                   const std::unordered_map<std::string, int64_t>& grewLastHour);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <sys/resource.h>
 
 #include "model/AppHistoryCodec.h"
@@ -158,6 +159,17 @@ QVariantMap AppModel::appTrend(const QString& entry) const
 double AppModel::now() const
 {
     return services_.now();
+}
+
+void AppModel::requestDetail(const QString& entry)
+{
+    detailRequest_ = entry;
+    emit detailRequested();
+}
+
+QString AppModel::takeDetailRequest()
+{
+    return std::exchange(detailRequest_, QString());
 }
 
 void AppModel::onTick()

@@ -77,6 +77,11 @@ public:
     Q_INVOKABLE QVariantMap appTrend(const QString& entry) const;
     // The model's clock: seconds since 2001-01-01T00:00:00Z.
     Q_INVOKABLE double now() const;
+    // Asks the dashboard to open the detail of the application with this
+    // desktop-entry id: the dashboard on screen, else the next one to open.
+    Q_INVOKABLE void requestDetail(const QString& entry);
+    // The entry asked for and not yet opened, forgotten once taken; empty for none.
+    Q_INVOKABLE QString takeDetailRequest();
 
     // The latest reading and application list, for C++ readers.
     const MemorySnapshot& snapshot() const { return snap_; }
@@ -111,6 +116,8 @@ signals:
     void quittingChanged();
     // A minute of the applications' history was recorded; growth marks may have changed.
     void appHistoryChanged();
+    // A detail was asked for: takeDetailRequest() says whose.
+    void detailRequested();
     // The end of each 2-second tick, after its fields were published.
     void ticked();
 
@@ -152,6 +159,7 @@ private:
     AppHistory appHistory_;
     std::unordered_map<std::string, AppGrowth::Growth> growth_;  // by entry, as of the last record
     bool appHistorySaved_ = true;  // false when an unreadable stored history could not be set aside
+    QString detailRequest_;  // by desktop-entry id; empty for none
     QList<Cleanup> cleanups_;
     bool isCleaning_ = false;
     double progress_ = 0;

@@ -223,16 +223,18 @@ def become_subreaper():
 
 
 class Lumora(Process):
-    """The lumora binary on a Desktop, in a Home; what it prints is kept in files."""
+    """The lumora binary on a Desktop, in a Home; what it prints is kept in files.
+    A `prefix` command runs first and execs the binary, which keeps its pid."""
 
-    def __init__(self, desktop, home, name, extra_env, args=()):
+    def __init__(self, desktop, home, name, extra_env, args=(), prefix=()):
         self.desktop = desktop
         self.home = home
         self.outputs = [os.path.join(desktop.tmp, "%s-%d.%s" % (name, time.monotonic_ns(), stream))
                         for stream in ("stdout", "stderr")]
         env = lumora_env(desktop, home)
         env.update(extra_env)
-        super().__init__([LUMORA_BIN] + list(args), env=env, stdout=self.outputs[0], stderr=self.outputs[1])
+        super().__init__(list(prefix) + [LUMORA_BIN] + list(args), env=env, stdout=self.outputs[0],
+                         stderr=self.outputs[1])
 
     def output(self):
         """Everything Lumora wrote to stdout and stderr so far; it should write nothing."""
@@ -285,10 +287,10 @@ class Desktop(VirtualDesktop):
         super().stop()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
-    def launch(self, home, name="lumora", env=None, args=()):
+    def launch(self, home, name="lumora", env=None, args=(), prefix=()):
         if not os.access(LUMORA_BIN, os.X_OK):
             raise AssertionError("LUMORA_BIN must name the lumora binary, not %r" % LUMORA_BIN)
-        lumora = Lumora(self, home, name, env or {}, args)
+        lumora = Lumora(self, home, name, env or {}, args, prefix)
         self.processes.append(lumora)
         return lumora
 

@@ -165,6 +165,52 @@ TestCase {
         compare(list.openDetail(), null)
     }
 
+    function test_aDetailAskedForOpensOnItsRow() {
+        // Asked for before the dashboard is made (a notification's "Open Lumora"): it opens with it.
+        fake.model.requestDetail("calm.desktop")
+        const card = makeCard()
+        const list = rows(card)
+        compare(list.openDetail().usage.name, "Calm")
+        verify(rowNamed(card, "Calm").activeFocus)
+        compare(fake.model.takeDetailRequest(), "", "taken once")
+
+        // Asked for while it shows: the detail moves there.
+        fake.model.requestDetail("shrinking.desktop")
+        compare(list.openDetail().usage.name, "Shrinking")
+        // An application no longer listed leaves the dashboard as it is.
+        fake.model.requestDetail("gone.desktop")
+        compare(list.openDetail().usage.name, "Shrinking")
+    }
+
+    function test_aDetailAskedForPastTheFirstRowsShowsThemAll() {
+        const many = []
+        for (let i = 1; i <= 8; ++i)
+            many.push(app(i, "App " + i, (10 - i) * 100 * mb))
+        fake.listApps(many)
+        const card = createTemporaryObject(cardComponent, testCase)
+        waitForRendering(card)
+        verify(!card.showAll)
+        fake.model.requestDetail("app 8.desktop")
+        verify(card.showAll)
+        compare(rows(card).openDetail().usage.name, "App 8")
+    }
+
+    function test_verdictCountsItsMinutes_data() {
+        return [
+            { tag: "grew over a minute", minutes: 1, step: 100 * mb, verdict: "Grew 100 MB in the last 1 minute" },
+            { tag: "grew over 20 minutes", minutes: 20, step: 5 * mb, verdict: "Grew 100 MB in the last 20 minutes" },
+            { tag: "shrank over a minute", minutes: 1, step: -100 * mb, verdict: "Shrank 100 MB in the last 1 minute" }
+        ]
+    }
+    function test_verdictCountsItsMinutes(data) {
+        fake.listApps([app(5, "Fresh", gb)])
+        fake.setAppLine("fresh.desktop", line(data.minutes, m => gb + m * data.step))
+        const card = createTemporaryObject(cardComponent, testCase)
+        waitForRendering(card)
+        mouseClick(findChild(rowNamed(card, "Fresh"), "nameText"))
+        compare(findChild(rows(card).openDetail(), "verdict").text, data.verdict)
+    }
+
     function test_noHistoryYet() {
         fake.listApps([app(5, "Fresh", 300 * mb)])
         const card = createTemporaryObject(cardComponent, testCase)

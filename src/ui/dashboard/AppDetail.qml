@@ -44,11 +44,11 @@ ColumnLayout {
         const minutes = Math.round(trend.seconds / 60)
         switch (trend.kind) {
         case "grew":
-            return minutes >= 55 ? qsTr("Grew %1 in the last hour").arg(size)
-                                 : qsTr("Grew %1 in the last %2 minutes").arg(size).arg(minutes)
+            return (minutes >= 55 ? qsTr("Grew %1 in the last hour")
+                                  : qsTr("Grew %1 in the last %n minute(s)", "", minutes)).arg(size)
         case "shrank":
-            return minutes >= 55 ? qsTr("Shrank %1 in the last hour").arg(size)
-                                 : qsTr("Shrank %1 in the last %2 minutes").arg(size).arg(minutes)
+            return (minutes >= 55 ? qsTr("Shrank %1 in the last hour")
+                                  : qsTr("Shrank %1 in the last %n minute(s)", "", minutes)).arg(size)
         case "steady":
             return qsTr("Steady")
         default:

@@ -4,7 +4,8 @@ import Lumora.Model
 import Lumora.Shared as Shared
 
 // The dashboard's list of the heaviest applications, one row each, collapsed to
-// the first six with a button to show them all.
+// the first six with a button to show them all. A detail the model is asked for
+// (from a notification) opens on its application's row, which takes the focus.
 Shared.Card {
     id: card
 
@@ -13,6 +14,32 @@ Shared.Card {
 
     readonly property int collapsedCount: 6
     readonly property int count: model.apps.length
+
+    function openRequestedDetail() {
+        const entry = model.takeDetailRequest()
+        const index = Array.from(model.apps).findIndex(app => app.entry === entry && !app.isSelf)
+        if (entry === "" || index < 0)
+            return
+        if (index >= collapsedCount)
+            showAll = true
+        const id = model.apps[index].id
+        rows.openId = id
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.rowAt(i)
+            if (row && row.usage.id === id) {
+                row.forceActiveFocus()
+                detailShown(row.parent)
+            }
+        }
+    }
+    // A detail asked for opened: `slot` holds its row and the detail.
+    signal detailShown(Item slot)
+
+    Component.onCompleted: openRequestedDetail()
+    Connections {
+        target: card.model
+        function onDetailRequested() { card.openRequestedDetail() }
+    }
 
     title: qsTr("Apps using the most memory")
     subtitle: qsTr("Quitting an app you're not using is the fastest way to get memory back.")
@@ -29,12 +56,19 @@ Shared.Card {
     }
 
     // The rows' height follows the list with a short animation, so expanding and
-    // collapsing slide rather than jump.
+    // collapsing slide rather than jump. The clip reaches past the rows by the
+    // width of a row's focus ring, which stands outside the row.
     Item {
+        id: rowsClip
+        readonly property real ringRoom: 2
         visible: card.count > 0
         clip: true
-        implicitHeight: rows.implicitHeight
+        implicitHeight: rows.implicitHeight + 2 * ringRoom
         Layout.fillWidth: true
+        Layout.leftMargin: -ringRoom
+        Layout.rightMargin: -ringRoom
+        Layout.topMargin: -ringRoom
+        Layout.bottomMargin: -ringRoom
         Behavior on implicitHeight {
             NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
         }
@@ -42,7 +76,9 @@ Shared.Card {
         Shared.AppRowList {
             id: rows
             objectName: "appRows"
-            width: parent.width
+            x: rowsClip.ringRoom
+            y: rowsClip.ringRoom
+            width: parent.width - 2 * rowsClip.ringRoom
             spacing: 6
             model: card.model
             limit: card.showAll ? -1 : card.collapsedCount

@@ -28,8 +28,21 @@ Item {
     Connections {
         target: dashboard.Window.window
         function onActiveFocusItemChanged() {
-            scroller.reveal(dashboard.Window.activeFocusItem)
+            const focused = dashboard.Window.activeFocusItem
+            if (focused && !dashboard.holds(dashboard.shownDetail, focused))
+                dashboard.shownDetail = null
+            scroller.reveal(dashboard.shownDetail ?? focused)
         }
+    }
+    // A detail opened from a notification, with its row: in view, whole, as the
+    // cards settle around it, until the focus leaves it.
+    property Item shownDetail: null
+    function holds(outer, item) {
+        for (let up = item; up; up = up.parent) {
+            if (up === outer)
+                return true
+        }
+        return false
     }
     // The control the keyboard is on: the cards' layout moves it, row by row, as a
     // list above it expands.
@@ -53,7 +66,11 @@ Item {
     Timer {
         id: revealLater
         interval: 0
-        onTriggered: if (dashboard.keyboardControl) scroller.reveal(dashboard.keyboardControl)
+        onTriggered: {
+            const item = dashboard.keyboardControl ?? dashboard.shownDetail
+            if (item)
+                scroller.reveal(item)
+        }
     }
 
     // The window background, behind the card column and the divider.
@@ -135,7 +152,15 @@ Item {
 
                 BreakdownCard { objectName: "breakdownCard"; Layout.fillWidth: true; snap: dashboard.model.snap }
                 HistoryCard { objectName: "historyCard"; Layout.fillWidth: true; model: dashboard.model }
-                AppsCard { objectName: "appsCard"; Layout.fillWidth: true; model: dashboard.model }
+                AppsCard {
+                    objectName: "appsCard"
+                    Layout.fillWidth: true
+                    model: dashboard.model
+                    onDetailShown: slot => {
+                        dashboard.shownDetail = slot
+                        revealLater.restart()
+                    }
+                }
                 SavingsCard { objectName: "savingsCard"; Layout.fillWidth: true; model: dashboard.model }
             }
         }

@@ -27,8 +27,8 @@ Shared.ContextMenuOwner {
                                        .replace(/%([12])/g, (marker, n) => n === "1" ? usage.name : size)
     // Said by the "Growing" mark: by how much the application grew, over what time.
     readonly property string growthText: usage.growing
-        ? qsTr("Grew %1 in the last %2 minutes").arg(Shared.Format.formatBytes(usage.growthBytes))
-                                                 .arg(Math.round(usage.growthSeconds / 60))
+        ? qsTr("Grew %1 in the last %n minute(s)", "", Math.round(usage.growthSeconds / 60))
+              .arg(Shared.Format.formatBytes(usage.growthBytes))
         : ""
     // The context menu; null for Lumora's own row, which has none.
     readonly property Menu contextMenu: isSelf ? null : menu
@@ -128,18 +128,11 @@ Shared.ContextMenuOwner {
                         Accessible.ignored: true
                     }
                     HoverHandler { id: markHover }
-                    ToolTip {
-                        id: markTip
+                    Shared.SchemeToolTip {
                         objectName: "growingTip"
                         text: row.growthText
                         visible: markHover.hovered
                         delay: 600
-                        contentItem: Text {
-                            text: markTip.text
-                            textFormat: Text.PlainText
-                            font: markTip.font
-                            color: markTip.palette.toolTipText
-                        }
                     }
                 }
                 Shared.TabularText {

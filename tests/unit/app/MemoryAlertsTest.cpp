@@ -467,14 +467,46 @@ TEST_F(MemoryAlertsTest, AnAppThatKeepsGrowingWhileMemoryIsShortIsNamedOnceAndIt
     bus.invokeAction(uint(shown[0]["id"].toInt()), "quit");
     ASSERT_TRUE(processEventsUntil([&] { return !quits.empty(); }));
     EXPECT_EQ(quits, std::vector<ProcessHandle>{scanResult[0].app});
+    // "Open Lumora" opens the dashboard on its detail.
+    int opened = 0;
+    QObject::connect(alerts.get(), &MemoryAlerts::openRequested, [&] { ++opened; });
+    bus.invokeAction(uint(shown[0]["id"].toInt()), "open");
+    ASSERT_TRUE(processEventsUntil([&] { return opened == 1; }));
+    EXPECT_EQ(model->takeDetailRequest(), "org.example.Browser.desktop");
 
     // The next minute it still grows, but it was named already: the next
-    // notification is the low-memory one.
+    // notification is the low-memory one, whose "Open Lumora" opens no detail.
     AppModelTestAccess::setAppLines(*model, lines);
     ticks(*model, 4, 6, kAlmostOut);
     const std::vector<QJsonObject> next = notificationsOnceThereAre(2);
     ASSERT_EQ(next.size(), 2u);
     EXPECT_EQ(next[1]["summary"].toString(), "Memory is almost full");
+    bus.invokeAction(uint(next[1]["id"].toInt()), "open");
+    ASSERT_TRUE(processEventsUntil([&] { return opened == 2; }));
+    EXPECT_EQ(model->takeDetailRequest(), "");
+}
+
+TEST_F(MemoryAlertsTest, AlmostOutNamesTheAppThatGrewMostInTheLastHourOverTheHeaviest)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    scanResult[0].entry = "org.example.Browser.desktop";
+    scanResult[1].entry = "org.example.Editor.desktop";
+    const auto model = start();
+    const auto alerts = alertsOn(*model);
+    ASSERT_TRUE(processEventsUntil([&] { return published >= 1; }));
+    constexpr int64_t MiB = int64_t(1) << 20;
+    // The editor grew 300 MB in the hour: too little to keep growing, enough to be named.
+    AppModelTestAccess::setAppLines(
+        *model, {{"org.example.Browser.desktop", scanResult[0].app,
+                  minuteLine(clock, 60, scanResult[0].footprint.bytes, 0)},
+                 {"org.example.Editor.desktop", scanResult[1].app, minuteLine(clock, 60, kGiB - 300 * MiB, 5 * MiB)}});
+
+    ticks(*model, 2, 4, kAlmostOut);
+    const std::vector<QJsonObject> shown = notificationsOnceThereAre(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["summary"].toString(), "Memory is almost full");
+    EXPECT_TRUE(shown[0]["body"].toString().startsWith("Editor is using ")) << shown[0]["body"].toString().toStdString();
+    EXPECT_EQ(strings(shown[0]["actions"]), (QStringList{"quit", "Quit Editor", "open", "Open Lumora"}));
 }
 
 }  // namespace

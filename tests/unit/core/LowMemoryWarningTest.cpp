@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/LowMemoryWarning.h"
@@ -53,19 +55,45 @@ TEST(LowMemoryWarningTest, WarnsAgainOnlyAfterAMinuteOfGoodAndTenMinutes)
     EXPECT_EQ(warningsOver(fall + repeat('t', 300) + fall), std::vector<double>{2});
 }
 
-TEST(LowMemoryWarningTest, HeaviestAppLeavesLumoraOut)
+// Each case: the listed applications as "pid:entry:bytes", Lumora's pid 7, how
+// much each entry grew in the last hour, and the pid named (0 for none) with its rule.
+TEST(LowMemoryWarningTest, NamesTheAppThatGrewMostElseTheHeaviestLeavingLumoraOut)
 {
-    std::vector<AppUsage> apps(3);
-    apps[0].id = 7;  // Lumora
-    apps[0].footprint.bytes = 900;
-    apps[1].id = 8;
-    apps[1].footprint.bytes = 300;
-    apps[2].id = 9;
-    apps[2].footprint.bytes = 500;
-    ASSERT_NE(heaviestApp(apps, 7), nullptr);
-    EXPECT_EQ(heaviestApp(apps, 7)->id, 9);
-    EXPECT_EQ(heaviestApp({}, 7), nullptr);
-    EXPECT_EQ(heaviestApp({apps[0]}, 7), nullptr);
+    using R = NamedApp::Rule;
+    struct Case {
+        const char* what;
+        std::vector<std::tuple<int32_t, std::string, int64_t>> apps;
+        std::unordered_map<std::string, int64_t> grew;
+        int32_t named;
+        R rule;
+    };
+    const std::vector<Case> cases = {
+        {"none grew: the heaviest", {{7, "lumora", 900}, {8, "a", 300}, {9, "b", 500}}, {}, 9, R::heaviest},
+        {"a lighter app grew", {{8, "a", 300}, {9, "b", 500}}, {{"a", 100}}, 8, R::grewMost},
+        {"of two that grew, the one that grew more", {{8, "a", 300}, {9, "b", 500}, {10, "c", 50}},
+         {{"a", 100}, {"c", 200}}, 10, R::grewMost},
+        {"Lumora's own growth does not count", {{7, "lumora", 900}, {8, "a", 300}, {9, "b", 500}},
+         {{"lumora", 800}, {"a", 100}}, 8, R::grewMost},
+        {"a line that grew but is not listed now", {{8, "a", 300}, {9, "b", 500}}, {{"gone", 100}}, 9, R::heaviest},
+        {"two owners of the grown entry: the heavier", {{8, "a", 100}, {9, "b", 500}, {10, "a", 200}},
+         {{"a", 100}}, 10, R::grewMost},
+        {"only Lumora", {{7, "lumora", 900}}, {{"lumora", 800}}, 0, R::heaviest},
+        {"nothing listed", {}, {{"a", 100}}, 0, R::heaviest},
+    };
+    for (const Case& c : cases) {
+        std::vector<AppUsage> apps;
+        for (const auto& [pid, entry, bytes] : c.apps) {
+            AppUsage& app = apps.emplace_back();
+            app.id = pid;
+            app.entry = entry;
+            app.footprint.bytes = bytes;
+        }
+        const NamedApp named = appToName(apps, 7, c.grew);
+        EXPECT_EQ(named.app ? named.app->id : 0, c.named) << c.what;
+        if (named.app) {
+            EXPECT_EQ(named.rule, c.rule) << c.what;
+        }
+    }
 }
 
 TEST(LowMemoryWarningTest, SaysWhyItWarnedOrHeldBack)
