@@ -109,12 +109,15 @@ void SettingsStore::setBlob(const QString& key, const QByteArray& bytes)
 
 bool SettingsStore::setAsideBlob(const QString& key) const
 {
-    const auto bytes = blob(key);
-    if (!bytes)
+    const QVariant value = state_.value(key);
+    if (!value.isValid())
         return false;
+    const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+        : value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", ")).toUtf8()
+                                                   : value.toString().toUtf8();
     QSaveFile file(QFileInfo(settings_->fileName()).absoluteFilePath() + QLatin1Char('.') + key
                    + QStringLiteral("-unreadable-") + utcStamp());
-    return file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 std::optional<bool> SettingsStore::flag(const QString& key) const
@@ -172,11 +175,11 @@ void SettingsStore::mergeFile(const QString& changedKey)
         const auto merge = merges_.constFind(key);
         if (mine == state_.end())
             state_.insert(key, stored);
-        else if (merge != merges_.cend() && mine->typeId() == QMetaType::QByteArray
-                 && stored.typeId() == QMetaType::QByteArray) {
+        else if (merge != merges_.cend() && mine->typeId() == QMetaType::QByteArray) {
             // A file still holding what we wrote has nothing to add to ours,
-            // which may have been staged since.
-            if (stored != written_.value(key))
+            // which may have been staged since; one holding something other
+            // than bytes holds no records to merge, and ours replace it.
+            if (stored.typeId() == QMetaType::QByteArray && stored != written_.value(key))
                 *mine = (*merge)(mine->toByteArray(), stored.toByteArray());
         } else if (key != changedKey)
             *mine = stored;
