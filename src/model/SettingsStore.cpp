@@ -51,6 +51,16 @@ void setAsideIfNotOurs(const QString& file)
         qCDebug(lcStore) << "could not set" << target << "aside";
 }
 
+// The locks beside the file: ours, and the one QSettings takes while it writes.
+// QLockFile reads a lock it cannot take to see whether it is stale, and that
+// read of anything but a plain file (a FIFO) would never return: such a thing
+// is set aside as the file would be.
+void setAsideLocksIfNotOurs(const QString& file)
+{
+    setAsideIfNotOurs(mergeLockName(file));
+    setAsideIfNotOurs(QFileInfo(file).absoluteFilePath() + QStringLiteral(".lock"));
+}
+
 // QSettings saves through QSaveFile, which writes the new file under the name
 // "<name>.XXXXXX" (six random letters) beside the file it replaces and then
 // renames it over that one: a kill between the two leaves it behind. Called with
@@ -77,6 +87,7 @@ void removeStaleSaveFiles(const QString& file)
 SettingsStore::SettingsStore(const QString& iniFile) : file_(iniFile.isEmpty() ? defaultFile() : iniFile)
 {
     // Without a folder there is no lock, and nothing to clean.
+    setAsideLocksIfNotOurs(file_);
     QLockFile lock(mergeLockName(file_));
     const bool locked = lock.tryLock(kLockWaitMs);
     setAsideIfNotOurs(file_);
@@ -147,6 +158,7 @@ void SettingsStore::writeAll(const QString& changedKey)
         qCDebug(lcStore) << "could not make the folder of" << file_;
         return;
     }
+    setAsideLocksIfNotOurs(file_);
     QLockFile lock(mergeLockName(file_));
     if (!lock.tryLock(kLockWaitMs)) {
         qCDebug(lcStore) << "not saved: another save of" << file_ << "holds" << lock.fileName();

@@ -179,6 +179,24 @@ TEST(SettingsStoreTest, AnythingButARegularFileIsSetAsideAndTheStoreStartsEmpty)
     }
 }
 
+// A lock that cannot be taken is read to see whether it is stale: a FIFO in its
+// place would hold Lumora's start, and every save, for good.
+TEST(SettingsStoreTest, AFifoInPlaceOfALockIsSetAsideAndTheStoreWorks)
+{
+    for (const char* lock : {"Lumora.conf.merge-lock", "Lumora.conf.lock"}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Lumora.conf");
+        const QString fifo = dir.filePath(lock);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+        ASSERT_TRUE(returnsBesideAFifo(fifo.toStdString(), [&] { SettingsStore(path).setBlob("minutes", "[1]"); }))
+            << lock << ": the store waited on the lock's FIFO";
+        EXPECT_EQ(contents(path), "[General]\nminutes=@ByteArray([1])\n") << lock;
+        EXPECT_EQ(QDir(dir.path()).entryList({QString::fromLatin1(lock) + ".not-a-file-*"}, QDir::AllEntries | QDir::System).size(), 1)
+            << lock;
+    }
+}
+
 // A kill between writing the new file and renaming it over the old one leaves
 // the new one under a temporary name.
 TEST(SettingsStoreTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStart)
