@@ -44,7 +44,10 @@ void setAsideIfNotOurs(const QString& file)
     const bool regular = info.isFile();
     if (regular && info.size() <= SettingsStore::kFileLimit)
         return;
-    const QString target = info.canonicalFilePath();
+    // What a link leads to is set aside only when it is a plain file: a link to
+    // anything else (/dev/null, another program's FIFO) is itself set aside,
+    // and what it leads to is left as it is.
+    const QString target = !regular && info.isSymLink() ? info.absoluteFilePath() : info.canonicalFilePath();
     const QString stamp = utcStamp();
     const QString aside = target + (regular ? QStringLiteral(".too-large-") : QStringLiteral(".not-a-file-")) + stamp;
     if (std::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0)

@@ -32,8 +32,9 @@ public:
     // regular file up to kFileLimit is not Lumora's writing (a FIFO, which would
     // block the first read, a folder, a huge file): it is renamed to
     // "<name>.too-large-<UTC time>" or "<name>.not-a-file-<UTC time>", never
-    // deleted, and the store starts empty. A symbolic link keeps pointing where
-    // it did; the file it leads to is the one set aside. Temporary files that an
+    // deleted, and the store starts empty. A symbolic link to a plain file keeps
+    // pointing where it did, and that file is the one set aside; a link to
+    // anything else is itself set aside. Temporary files that an
     // earlier save left when it was killed are removed.
     explicit SettingsStore(const QString& iniFile = {});
 
