@@ -43,6 +43,9 @@ void AppHistory::record(double now, const std::vector<AppUsage>& apps)
 {
     // Kept as stored: whole seconds, whole KiB.
     now = std::floor(now);
+    // A clock set back leaves points dated ahead of it, which would hold every
+    // line back until the clock caught up with them.
+    trim(now);
     std::vector<EntryUsage> entries = byEntry(apps);
     const size_t kept = std::min(entries.size(), kAppsPerMinute);
     std::ranges::partial_sort(entries, entries.begin() + ptrdiff_t(kept), std::ranges::greater{}, &EntryUsage::bytes);
@@ -124,7 +127,7 @@ void AppHistory::trim(double now)
 {
     const double cutoff = now - kSpanSeconds;
     for (AppLine& line : lines_)
-        std::erase_if(line.points, [cutoff](const FootprintPoint& p) { return p.time < cutoff; });
+        std::erase_if(line.points, [cutoff, now](const FootprintPoint& p) { return p.time < cutoff || p.time > now; });
     std::erase_if(lines_, [](const AppLine& line) { return line.points.empty(); });
     if (lines_.size() <= kMaxLines)
         return;

@@ -35,12 +35,13 @@ public:
     // One point at `now` for each of the kAppsPerMinute heaviest entries among
     // `apps`; applications sharing an entry add up. Times are kept in whole
     // seconds and footprints in whole KiB, as they are stored. Then trims to 24 hours and
-    // to kMaxLines. A `now` not after a line's last point adds nothing to it.
+    // to kMaxLines. A `now` equal to a line's last point adds nothing to it; points
+    // dated after `now` (a clock set back) are dropped first.
     void record(double now, const std::vector<AppUsage>& apps);
 
     // Takes lines read back from the store, keeping only what record() could
-    // have made: known entries once, points in time order within 24 hours of
-    // `now`, the newest kMaxLines lines.
+    // have made: known entries once, points in time order within the 24 hours
+    // up to `now`, the newest kMaxLines lines.
     void restore(std::vector<AppLine> lines, double now);
 
     // Adds the lines another Lumora sharing the store recorded, checked as

@@ -229,10 +229,10 @@ void AppModel::load()
 
 void AppModel::loadAppHistory()
 {
-    const auto blob = store_.blob(kAppHistoryKey);
-    if (!blob)
+    if (!store_.contains(kAppHistoryKey))
         return;
-    if (auto lines = AppHistoryCodec::decode(*blob)) {
+    const auto blob = store_.blob(kAppHistoryKey);
+    if (auto lines = blob ? AppHistoryCodec::decode(*blob) : std::nullopt) {
         appHistory_.restore(std::move(*lines), services_.now());
         updateGrowth(services_.now());
         return;

@@ -44,11 +44,24 @@ void setAsideIfNotOurs(const QString& file)
     const bool regular = info.isFile();
     if (regular && info.size() <= SettingsStore::kFileLimit)
         return;
-    const QString target = info.canonicalFilePath();
+    // What a link leads to is set aside only when it is a plain file: a link to
+    // anything else (/dev/null, another program's FIFO) is itself set aside,
+    // and what it leads to is left as it is.
+    const QString target = !regular && info.isSymLink() ? info.absoluteFilePath() : info.canonicalFilePath();
     const QString stamp = utcStamp();
     const QString aside = target + (regular ? QStringLiteral(".too-large-") : QStringLiteral(".not-a-file-")) + stamp;
     if (std::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0)
         qCDebug(lcStore) << "could not set" << target << "aside";
+}
+
+// The locks beside the file: ours, and the one QSettings takes while it writes.
+// QLockFile reads a lock it cannot take to see whether it is stale, and that
+// read of anything but a plain file (a FIFO) would never return: such a thing
+// is set aside as the file would be.
+void setAsideLocksIfNotOurs(const QString& file)
+{
+    setAsideIfNotOurs(mergeLockName(file));
+    setAsideIfNotOurs(QFileInfo(file).absoluteFilePath() + QStringLiteral(".lock"));
 }
 
 // QSettings saves through QSaveFile, which writes the new file under the name
@@ -77,6 +90,7 @@ void removeStaleSaveFiles(const QString& file)
 SettingsStore::SettingsStore(const QString& iniFile) : file_(iniFile.isEmpty() ? defaultFile() : iniFile)
 {
     // Without a folder there is no lock, and nothing to clean.
+    setAsideLocksIfNotOurs(file_);
     QLockFile lock(mergeLockName(file_));
     const bool locked = lock.tryLock(kLockWaitMs);
     setAsideIfNotOurs(file_);
@@ -109,12 +123,15 @@ void SettingsStore::setBlob(const QString& key, const QByteArray& bytes)
 
 bool SettingsStore::setAsideBlob(const QString& key) const
 {
-    const auto bytes = blob(key);
-    if (!bytes)
+    const QVariant value = state_.value(key);
+    if (!value.isValid())
         return false;
+    const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+        : value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", ")).toUtf8()
+                                                   : value.toString().toUtf8();
     QSaveFile file(QFileInfo(settings_->fileName()).absoluteFilePath() + QLatin1Char('.') + key
                    + QStringLiteral("-unreadable-") + utcStamp());
-    return file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 std::optional<bool> SettingsStore::flag(const QString& key) const
@@ -144,6 +161,7 @@ void SettingsStore::writeAll(const QString& changedKey)
         qCDebug(lcStore) << "could not make the folder of" << file_;
         return;
     }
+    setAsideLocksIfNotOurs(file_);
     QLockFile lock(mergeLockName(file_));
     if (!lock.tryLock(kLockWaitMs)) {
         qCDebug(lcStore) << "not saved: another save of" << file_ << "holds" << lock.fileName();
@@ -172,11 +190,11 @@ void SettingsStore::mergeFile(const QString& changedKey)
         const auto merge = merges_.constFind(key);
         if (mine == state_.end())
             state_.insert(key, stored);
-        else if (merge != merges_.cend() && mine->typeId() == QMetaType::QByteArray
-                 && stored.typeId() == QMetaType::QByteArray) {
+        else if (merge != merges_.cend() && mine->typeId() == QMetaType::QByteArray) {
             // A file still holding what we wrote has nothing to add to ours,
-            // which may have been staged since.
-            if (stored != written_.value(key))
+            // which may have been staged since; one holding something other
+            // than bytes holds no records to merge, and ours replace it.
+            if (stored.typeId() == QMetaType::QByteArray && stored != written_.value(key))
                 *mine = (*merge)(mine->toByteArray(), stored.toByteArray());
         } else if (key != changedKey)
             *mine = stored;

@@ -32,8 +32,9 @@ public:
     // regular file up to kFileLimit is not Lumora's writing (a FIFO, which would
     // block the first read, a folder, a huge file): it is renamed to
     // "<name>.too-large-<UTC time>" or "<name>.not-a-file-<UTC time>", never
-    // deleted, and the store starts empty. A symbolic link keeps pointing where
-    // it did; the file it leads to is the one set aside. Temporary files that an
+    // deleted, and the store starts empty. A symbolic link to a plain file keeps
+    // pointing where it did, and that file is the one set aside; a link to
+    // anything else is itself set aside. Temporary files that an
     // earlier save left when it was killed are removed.
     explicit SettingsStore(const QString& iniFile = {});
 
@@ -42,6 +43,8 @@ public:
 
     // Nothing when the key is missing or holds something other than bytes.
     std::optional<QByteArray> blob(const QString& key) const;
+    // Whether the key holds anything, bytes or not.
+    bool contains(const QString& key) const { return state_.contains(key); }
     // Replaces the key's blob and writes the whole store at once, merged with the
     // file as above; afterwards blob() gives the merged value. A key missing from
     // the file is written from memory, so a file deleted since the last save comes
@@ -53,8 +56,9 @@ public:
     // Only a key with a merge rule keeps it through a save of another key; any
     // other takes the file's value then.
     void stageBlob(const QString& key, const QByteArray& bytes) { state_.insert(key, bytes); }
-    // Copies the key's blob, one that cannot be read, to "<file>.<key>-unreadable-<UTC time>"
-    // beside the store. False when it could not be written; the key keeps its blob either way.
+    // Copies the key's value, one that cannot be read (bytes, or text where bytes belong),
+    // to "<file>.<key>-unreadable-<UTC time>" beside the store. False when it could not be
+    // written; the key keeps its value either way.
     bool setAsideBlob(const QString& key) const;
 
     // A switch of the user's; nothing when the key is missing or holds no boolean.

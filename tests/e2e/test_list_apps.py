@@ -63,6 +63,27 @@ class ListAppsTest(unittest.TestCase):
         # Its pages are its own: its share is what it holds, shared pages counted in full.
         self.assertLessEqual(abs(float(block.group(2)) - float(block.group(3))), 0.05 * float(block.group(3)))
 
+    def test_control_characters_in_an_entry_never_reach_the_terminal(self):
+        # An escape sequence (here one that sets the terminal's title) and a line break.
+        entry = self.home.add_application("org.example.Escapes.desktop", "\n".join([
+            "[Desktop Entry]", "Type=Application", "Name=Evil\x1b]0;title\x07Red\\nLine %d" % os.getpid(),
+            "Exec=python3", "Icon=accessories-text-editor", ""]))
+        read_fd, write_fd = os.pipe()
+        holder = Process(["sh", "-c", 'GIO_LAUNCHED_DESKTOP_FILE_PID=$$ exec "$@"', "sh",
+                          sys.executable, "-c", HOLDER, str(write_fd)],
+                         env=dict(self.env, GIO_LAUNCHED_DESKTOP_FILE=entry), pass_fds=(write_fd,))
+        os.close(write_fd)
+        try:
+            self.assertEqual(read_line(read_fd, "the holder"), "ready")
+            result = self.lumora("--list-apps")
+        finally:
+            os.close(read_fd)
+            holder.stop()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertNotIn("\x1b", result.stdout)
+        self.assertNotIn("\x07", result.stdout)
+        self.assertRegex(result.stdout, r"(?m)^Evil\?\]0;title\?Red\?Line %d: [\d.]+ MiB in 1 process$" % os.getpid())
+
     def test_a_part_of_the_desktop_is_not_listed(self):
         # A panel's program with its own entry, NoDisplay=true as desktops ship
         # theirs, and a visible application beside it: only the application shows.

@@ -92,6 +92,21 @@ TEST(AppHistoryTest, KeepsTwentyFourHoursInWholeSecondsAndKiB)
     EXPECT_FALSE(history.line("a.desktop")) << "a line with nothing left goes";
 }
 
+TEST(AppHistoryTest, AClockSetBackDropsThePointsAheadOfItAndRecordingGoesOn)
+{
+    AppHistory history;
+    history.record(kStart, {app("a.desktop", MiB, 1)});
+    history.record(kStart + 3600, {app("a.desktop", 2 * MiB, 1)});  // the clock ran an hour ahead
+    history.record(kStart + 60, {app("a.desktop", 3 * MiB, 1)});    // and is set right
+    ASSERT_TRUE(history.line("a.desktop"));
+    EXPECT_EQ(sizes(*history.line("a.desktop")), (std::vector<int64_t>{MiB, 3 * MiB}));
+
+    AppLine ahead{"b.desktop", {2, 1, 1000}, {{kStart, MiB, true}, {kStart + 3600, 2 * MiB, false}}};
+    history.restore({ahead}, kStart + 60);
+    ASSERT_TRUE(history.line("b.desktop"));
+    EXPECT_EQ(sizes(*history.line("b.desktop")), (std::vector<int64_t>{MiB})) << "a point dated after now is not restored";
+}
+
 TEST(AppHistoryTest, KeepsTheLinesSeenMostRecently)
 {
     AppHistory history;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "model/AppHistoryCodec.h"
 
@@ -184,14 +185,17 @@ TEST_F(AppHistoryModelTest, WithNoWindowOpenTheListIsWalkedOnceAMinuteAndRecorde
 
 TEST_F(AppHistoryModelTest, AnUnreadableStoredHistoryIsSetAsideAndANewOneBegins)
 {
-    const std::vector<std::pair<std::string, QByteArray>> cases = {
-        {"corrupt", QByteArray("{\"lines\":[{\"entry\":")},
-        {"oversized", QByteArray(AppHistoryCodec::kMaxBlobBytes, ' ') + "{\"lines\":[]}"},
+    // What is stored, and the copy set aside.
+    const std::vector<std::tuple<std::string, QVariant, QByteArray>> cases = {
+        {"corrupt", QByteArray("{\"lines\":[{\"entry\":"), QByteArray("{\"lines\":[{\"entry\":")},
+        {"oversized", QByteArray(AppHistoryCodec::kMaxBlobBytes, ' ') + "{\"lines\":[]}",
+         QByteArray(AppHistoryCodec::kMaxBlobBytes, ' ') + "{\"lines\":[]}"},
+        {"text, not bytes", QStringLiteral("garbage"), QByteArray("garbage")},
     };
-    for (const auto& [name, blob] : cases) {
+    for (const auto& [name, value, blob] : cases) {
         useFreshStore();
         clock = kStart;
-        store(QStringLiteral("appHistory"), blob);
+        store(QStringLiteral("appHistory"), value);
         auto model = start();
         model->setAppsWatched(false);
         ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));

@@ -179,6 +179,48 @@ TEST(SettingsStoreTest, AnythingButARegularFileIsSetAsideAndTheStoreStartsEmpty)
     }
 }
 
+// A link to a device or to another program's FIFO (ln -s /dev/null is a common
+// way to keep a program's settings from being stored) must not get what it
+// leads to renamed: the link is set aside instead.
+TEST(SettingsStoreTest, ALinkToSomethingNotAFileIsSetAsideAndWhatItLeadsToIsLeftAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("other"));
+    const QString fifo = dir.filePath("other/daemon.fifo");
+    const QString path = dir.filePath("Lumora.conf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, path));
+
+    ASSERT_TRUE(returnsBesideAFifo(fifo.toStdString(), [&] { SettingsStore(path).setBlob("minutes", "[1]"); }));
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0) << "the FIFO was moved";
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QDir(dir.filePath("other")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 1);
+    const QStringList setAside = QDir(dir.path()).entryList({"Lumora.conf.not-a-file-*"}, QDir::AllEntries | QDir::System);
+    ASSERT_EQ(setAside.size(), 1);
+    EXPECT_EQ(QFileInfo(dir.filePath(setAside[0])).symLinkTarget(), fifo) << "the link is kept, set aside";
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(contents(path), "[General]\nminutes=@ByteArray([1])\n");
+}
+
+// A lock that cannot be taken is read to see whether it is stale: a FIFO in its
+// place would hold Lumora's start, and every save, for good.
+TEST(SettingsStoreTest, AFifoInPlaceOfALockIsSetAsideAndTheStoreWorks)
+{
+    for (const char* lock : {"Lumora.conf.merge-lock", "Lumora.conf.lock"}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Lumora.conf");
+        const QString fifo = dir.filePath(lock);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+        ASSERT_TRUE(returnsBesideAFifo(fifo.toStdString(), [&] { SettingsStore(path).setBlob("minutes", "[1]"); }))
+            << lock << ": the store waited on the lock's FIFO";
+        EXPECT_EQ(contents(path), "[General]\nminutes=@ByteArray([1])\n") << lock;
+        EXPECT_EQ(QDir(dir.path()).entryList({QString::fromLatin1(lock) + ".not-a-file-*"}, QDir::AllEntries | QDir::System).size(), 1)
+            << lock;
+    }
+}
+
 // A kill between writing the new file and renaming it over the old one leaves
 // the new one under a temporary name.
 TEST(SettingsStoreTest, TemporaryFilesOfInterruptedSavesAreRemovedAtStart)

@@ -14,19 +14,23 @@
 
 namespace {
 
-// The command name in /proc/<pid>/stat, as ps shows it, with control characters
-// as '?' so that each process keeps to its line; "?" once the process is gone.
+// Text that other programs wrote (process names, desktop entries' names and
+// file names) with control characters as '?': each fact keeps to its line, and
+// no escape sequence reaches the user's terminal.
+std::string printable(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+    return text;
+}
+
+// The command name in /proc/<pid>/stat, as ps shows it; "?" once the process is gone.
 std::string commandOf(const std::string& procRoot, int32_t pid)
 {
     std::string stat;
     if (!readRegularFile(procRoot + '/' + std::to_string(pid) + "/stat", stat, kProcFileLimit, Links::DoNotFollow))
         return "?";
     const std::optional<ProcStat> parsed = parseProcStat(stat);
-    if (!parsed)
-        return "?";
-    std::string name(parsed->name);
-    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
-    return name;
+    return parsed ? printable(std::string(parsed->name)) : "?";
 }
 
 std::string processCount(long count)
@@ -67,9 +71,10 @@ std::string describeApps(const std::string& procRoot, uint32_t uid, int32_t self
     for (const AppUsage& app : apps) {
         listed.insert(app.id);
         const std::optional<AppIdentity> identity = directory.find(app.id);
-        out += "\n" + app.name + ": " + mebibytes(app.footprint.bytes) + " in " + processCount(app.footprint.count) + "\n";
-        out += "  desktop entry: " + (identity ? identity->entry : "?") + "\n";
-        out += "  matched by: " + (identity ? identity->matchedBy : "?") + ", at pid "
+        out += "\n" + printable(app.name) + ": " + mebibytes(app.footprint.bytes) + " in "
+            + processCount(app.footprint.count) + "\n";
+        out += "  desktop entry: " + (identity ? printable(identity->entry) : "?") + "\n";
+        out += "  matched by: " + (identity ? printable(identity->matchedBy) : "?") + ", at pid "
             + std::to_string(app.id) + "\n";
         std::vector<const ProcessRecord*> own;
         for (const ProcessHandle& charged : app.footprint.processes)
