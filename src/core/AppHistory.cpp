@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -128,6 +130,7 @@ void AppHistory::trim(double now)
     const double cutoff = now - kSpanSeconds;
     for (AppLine& line : lines_)
         std::erase_if(line.points, [cutoff, now](const FootprintPoint& p) { return p.time < cutoff || p.time > now; });
+    keepHeaviestOfEachMinute();
     std::erase_if(lines_, [](const AppLine& line) { return line.points.empty(); });
     if (lines_.size() <= kMaxLines)
         return;
@@ -153,4 +156,51 @@ void AppHistory::trim(double now)
         }
         return false;
     });
+}
+
+// Each record adds at most kAppsPerMinute points, but lines merged from other
+// Lumoras, or read back from an edited store, can crowd a minute with more:
+// without this the store would outgrow the bound its reader holds it to.
+void AppHistory::keepHeaviestOfEachMinute()
+{
+    const auto minuteOf = [](const FootprintPoint& p) { return int64_t(std::floor(p.time / 60)); };
+    std::unordered_map<int64_t, size_t> perMinute;
+    bool crowded = false;
+    for (const AppLine& line : lines_) {
+        for (const FootprintPoint& p : line.points)
+            crowded |= ++perMinute[minuteOf(p)] > kAppsPerMinute;
+    }
+    if (!crowded)
+        return;
+    // (minute, bytes, line, point) of every point, heaviest first within a minute.
+    std::vector<std::tuple<int64_t, int64_t, size_t, size_t>> points;
+    for (size_t l = 0; l < lines_.size(); ++l) {
+        for (size_t i = 0; i < lines_[l].points.size(); ++i)
+            points.emplace_back(minuteOf(lines_[l].points[i]), -lines_[l].points[i].bytes, l, i);
+    }
+    std::ranges::sort(points);
+    std::vector<std::vector<bool>> dropped(lines_.size());
+    for (size_t l = 0; l < lines_.size(); ++l)
+        dropped[l].resize(lines_[l].points.size());
+    size_t rank = 0;
+    for (size_t k = 0; k < points.size(); ++k) {
+        rank = k > 0 && std::get<0>(points[k]) == std::get<0>(points[k - 1]) ? rank + 1 : 0;
+        if (rank >= kAppsPerMinute)
+            dropped[std::get<2>(points[k])][std::get<3>(points[k])] = true;
+    }
+    for (size_t l = 0; l < lines_.size(); ++l) {
+        std::vector<FootprintPoint> kept;
+        bool restarted = false;  // a dropped point began an instance: the next kept one does
+        for (size_t i = 0; i < lines_[l].points.size(); ++i) {
+            FootprintPoint point = lines_[l].points[i];
+            if (dropped[l][i]) {
+                restarted |= point.newInstance;
+                continue;
+            }
+            point.newInstance |= restarted;
+            restarted = false;
+            kept.push_back(point);
+        }
+        lines_[l].points = std::move(kept);
+    }
 }

@@ -19,10 +19,10 @@ struct AppLine {
 };
 
 // Every application's line for the last 24 hours, bounded however many
-// applications come and go: each record adds at most kAppsPerMinute points
-// (the heaviest applications), so the lines hold at most 24 × 60 × 20 points
-// together, and at most kMaxLines lines are kept (the ones seen longest ago
-// go first). Entry ids longer than kMaxEntryBytes are not recorded. Stored
+// applications come and go and however many Lumoras merge into one store: no
+// minute holds more than kAppsPerMinute points (the heaviest applications), so
+// the lines hold at most 24 × 60 × 20 points together, and at most kMaxLines
+// lines are kept (the ones seen longest ago go first). Entry ids longer than kMaxEntryBytes are not recorded. Stored
 // compactly (see AppHistoryCodec), this stays well under 1 MiB.
 class AppHistory {
 public:
@@ -41,7 +41,8 @@ public:
 
     // Takes lines read back from the store, keeping only what record() could
     // have made: known entries once, points in time order within the 24 hours
-    // up to `now`, the newest kMaxLines lines.
+    // up to `now`, the heaviest kAppsPerMinute points of each minute, the
+    // newest kMaxLines lines.
     void restore(std::vector<AppLine> lines, double now);
 
     // Adds the lines another Lumora sharing the store recorded, checked as
@@ -57,6 +58,7 @@ public:
 
 private:
     void trim(double now);
+    void keepHeaviestOfEachMinute();
 
     std::vector<AppLine> lines_;  // in the order they were first seen
 };

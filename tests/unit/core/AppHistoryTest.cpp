@@ -135,4 +135,44 @@ TEST(AppHistoryTest, RestoreKeepsOnlyWhatRecordCouldHaveMade)
     EXPECT_EQ(history.lines()[0], line("ok", {0, 60}));
 }
 
+TEST(AppHistoryTest, NoMinuteHoldsMoreThanTwentyPointsHoweverTheLinesCameTogether)
+{
+    // Three Lumoras on one home, each recording its own twenty apps in the same minutes.
+    const auto session = [](int first) {
+        AppHistory history;
+        for (int minute = 0; minute < 3; ++minute) {
+            std::vector<AppUsage> apps;
+            for (int i = first; i < first + 20; ++i)
+                apps.push_back(app("app" + std::to_string(i), (i + 1) * MiB, i + 2));
+            history.record(kStart + 60.0 * minute + first / 20, apps);
+        }
+        return history.lines();
+    };
+    AppHistory merged;
+    merged.restore(session(0), kStart + 200);
+    merged.merge(session(20), kStart + 200);
+    merged.merge(session(40), kStart + 200);
+    EXPECT_EQ(merged.pointCount(), 3 * AppHistory::kAppsPerMinute);
+    // The heaviest twenty each minute stay: those of the third session.
+    ASSERT_EQ(merged.lines().size(), AppHistory::kAppsPerMinute);
+    for (const AppLine& line : merged.lines())
+        EXPECT_GE(std::stoi(line.entry.substr(3)), 40) << line.entry;
+
+    // A stored line with a point every second is held to the same bound, and a
+    // dropped point that began an instance passes that on to the next one kept.
+    AppLine dense{"dense", {}, {}};
+    for (int s = 0; s < 120; ++s)
+        dense.points.push_back({kStart + s, (s >= 1 && s <= 30 ? 100 : 1) * MiB, s == 0});
+    AppLine other{"other", {}, {}};
+    other.points.push_back({kStart + 90, 50 * MiB, true});
+    AppHistory restored;
+    restored.restore({dense, other}, kStart + 200);
+    ASSERT_NE(restored.line("dense"), nullptr);
+    EXPECT_EQ(restored.pointCount(), 2 * AppHistory::kAppsPerMinute);
+    // The first point, light, went; the next one kept begins the instance.
+    EXPECT_EQ(restored.line("dense")->points.front().time, kStart + 1);
+    EXPECT_TRUE(restored.line("dense")->points.front().newInstance);
+    EXPECT_NE(restored.line("other"), nullptr);
+}
+
 }  // namespace
