@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrappers over scripts/ and cmake.
 .PHONY: run test bench fuzz soak deps build install uninstall deb clean
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free Up Memory: how fast one chunk is filled, against memset over the same
 // kind of fresh memory (the physical limit), and one whole clean-up with a
 // 2 GiB demand on the live system.

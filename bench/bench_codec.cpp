@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encoding and decoding a full day of the "minutes" history: 1,441 samples.
 // QJsonDocument doing the same work in the same run is the yardstick.
 #include <QJsonArray>

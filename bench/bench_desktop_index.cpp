@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the desktop-entry index from an applications folder that holds what a
 // careless or hostile user may put there: a link to "/", a link loop, and many
 // entries. The index is built on the scan's thread; these figures bound what

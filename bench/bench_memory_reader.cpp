@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MemoryReader::read(): time per read, its ratio to opening and reading the
 // same files into a stack buffer, and heap allocations per read.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process walk and the mapping to applications, on the live system and on a
 // generated desktop of 2,000 processes. Each walk, as it runs every few seconds
 // (what it learnt of each process kept from the walk before) and cold (nothing

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Launch-to-first-frame time of a window, measured from outside the program.
 
 Usage: first_frame.py TITLE COMMAND...   (on a running X display)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What watching costs: Lumora beside the general system monitors a user would
 # otherwise open, one after another on one private virtual display:
 #   Lumora with its dashboard open and with only its tray icon;

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Stands in for a screen reader on the accessibility bus: it listens to the
 events a screen reader listens to, so programs send them as they would with
 one running, and asks each event's source for its name and role as a screen

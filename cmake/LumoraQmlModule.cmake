@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lumora_qml_module(<target> URI <uri> [QML_FILES <file>...] [SINGLETONS <file>...]
 #                   [SOURCES <file>...] [DEPENDS <targets>...])
 # One static QML module per UI folder: its views (QML_FILES), its QML singletons

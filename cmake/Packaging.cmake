@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that `make deb` builds: lumora_<version>_<arch>.deb, installed
 # under /usr. Its libraries' packages come from dpkg-shlibdeps; what the binary loads
 # only at run time (QML modules, plugins, the symbol font) is named here.

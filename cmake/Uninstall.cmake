@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --build build --target uninstall` (make uninstall): removes every file the
 # last install wrote, as listed in install_manifest.txt.
 add_custom_target(uninstall

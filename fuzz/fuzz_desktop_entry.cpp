@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reading of desktop entries, which any user or package can write:
 // the input's first line is the locale, the rest the file. The entry's Exec
 // line then goes through the argument splitting that finds its program. The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the stored-history codec both ways. The input, read as a stored blob,
 // must decode or be refused without harm, and whatever decodes must encode
 // and decode back to the same values. Read as raw doubles and integers, the

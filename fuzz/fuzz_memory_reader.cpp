@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the memory reader through real files: the input is up to four files
 // separated by NUL bytes (meminfo, pressure/memory, swaps, one zram mm_stat),
 // written into a scratch /proc and /sys tree; a missing part is a missing file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the parsers of a process's own files, whose text the process itself
 // controls in part (its name may hold spaces, parentheses and newlines). The
 // input is up to five texts separated by NUL bytes: stat, status, cgroup, a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds with optimisations and runs the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds into build/ (warnings as errors, tests included).
 # Usage: scripts/build.sh [cmake --build args...]
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian 12 package Lumora needs, and nothing when all are present.
 # Usage: scripts/deps.sh [build|test|bench|all]   (default: all)
 set -euo pipefail
@@ -32,7 +34,7 @@ wayland_pkgs=(sway xwayland grim kwin-wayland libkf5service-bin gnome-shell)
 # desktop-file-utils, appstream and lintian check the desktop entry, the metainfo and the package;
 # fonts-cantarell is a desktop font whose digits differ in width, for the figures' layout.
 test_pkgs=(python3-dbus python3-gi dbus-daemon libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm zlib1g-dev
-  bubblewrap desktop-file-utils appstream lintian fonts-cantarell locales)
+  bubblewrap desktop-file-utils appstream lintian reuse fonts-cantarell locales)
 # The languages Lumora ships catalogues for, which the tests run it in.
 test_locales=(de_DE.UTF-8 es_ES.UTF-8)
 # What `make bench` uses to drive Lumora and the general system monitors it is

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets under fuzz/ with clang into build-fuzz/ and runs
 # each one for a bounded time, starting from its committed seed corpus in
 # fuzz/corpus/<name>/. New inputs go to a temporary folder, so the repository's

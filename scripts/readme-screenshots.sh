@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Retakes the README's screenshots, docs/screenshots/dashboard.png and tray-panel.png,
 # with the end-to-end scenes that stage them on a private virtual display.
 # Usage: scripts/readme-screenshots.sh   (after scripts/build.sh)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and launches Lumora. With no display it starts
 # a virtual one (Xvfb, a window manager, a tray host and a D-Bus session), says so,
 # saves a screenshot to build/screenshots/ and runs until interrupted.

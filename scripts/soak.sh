@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real binary with its window open on a virtual display, with a
 # temporary HOME, for SOAK_SECONDS (default 600), and samples its resident
 # memory (VmRSS) every 10 seconds. Passes when the memory grows by less than

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with warnings as errors, runs every test:
 # unit, QML and end-to-end, then the unit tests again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the model's threading tests under

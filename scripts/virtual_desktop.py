@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private virtual desktop: an X display (Xvfb, numbered by -displayfd so that
 parallel runs never collide) with a window manager (openbox), a tray host
 (trayer) and a D-Bus session carrying the accessibility bus. `make run` without

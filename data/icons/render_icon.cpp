@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the scalable application icon as the PNG sizes desktops still look for.
 // Usage: render_icon <icon.svg> <out.png> <size>
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Chooses Qt Quick's software renderer when OpenGL itself runs on the CPU

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make install PREFIX=...`, then `make deb`, then `make uninstall`, all from one build
 # folder, as a user may run them: the uninstall must remove every file the install
 # wrote, whatever the package build did in between. The build folder's install

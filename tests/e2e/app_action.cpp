@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs Lumora's Show or Quit on a running application as its row would, for the
 // end-to-end tests: a row offers Show only in its context menu, which needs a
 // pointer, and a headless compositor has none.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in desktop notification server for the tests.
 
 Owns org.freedesktop.Notifications on the session bus (DBUS_SESSION_BUS_ADDRESS),

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in for the XDG desktop portal's settings on the session bus, saying
 only what the desktop's colour scheme is.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in for the user's service manager (systemd --user) on the session bus:
 owns org.freedesktop.systemd1 and answers Subscribe. The test calls its
 EndForLackOfMemory(unit) (interface org.lumora.Test, on the manager's path) with

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in org.kde.StatusNotifierWatcher, the tray host's side of the
 StatusNotifierItem protocol, on the session bus. It takes every registration and
 prints the registered item's bus name and object path, one per line.

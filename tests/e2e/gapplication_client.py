@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in GApplication without windows for the end-to-end tests: it owns its
 application id on the session bus, exports a "quit" action there (org.gtk.Actions),
 holds a given amount of private memory, and writes how it ended to REPORT:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Headless GNOME Shell for the end-to-end tests: stock GNOME, with no tray. The
 shell runs on a virtual monitor without XWayland, in a D-Bus session of its own
 with the AT-SPI bus, as an unprivileged throw-away user (see wayland_desktop).

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in application whose memory grows steadily: it holds START MiB of private
 memory, every page written, and from then on adds RATE MiB a minute, a MiB at a
 time, until it is ended. Prints "ready" once it holds START MiB.

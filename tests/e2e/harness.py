@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared harness of the end-to-end tests.
 
 A Desktop is the virtual desktop of scripts/virtual_desktop.py (Xvfb, openbox,

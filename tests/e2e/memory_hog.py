@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in application that runs out of memory on cue: it holds MEBIBYTES of
 private memory, every page written, and on SIGUSR1 keeps taking more until the
 kernel ends it.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A program thrashing for memory: it reads random pages of FILE, mapped whole,
 for ever. Several of them in a memory cgroup smaller than their files together
 keep the kernel evicting and reading back each other's pages, so the group

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in native Wayland application for the end-to-end tests. It holds a
 // given amount of private memory, every page written, shows one window whose
 // app_id is APP_ID, and writes how it ended to REPORT: "asked to close" when the

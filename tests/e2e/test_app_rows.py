@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A running application shows as a row in the dashboard and in the tray panel.
 Its Quit asks the application's window to close, so the application ends on its
 own terms; Force Quit kills it. Either way its row goes. These scenes also take

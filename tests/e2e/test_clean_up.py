@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Free Up Memory keeps its limits whatever its helper or Lumora does: a stopped
 helper cannot carry the clean-up past its 20 seconds, and a stopped Lumora cannot
 keep the helper's memory."""

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lumora is light or dark as the desktop says through the XDG desktop portal's
 settings, and turns when the desktop switches; with no portal it keeps the
 desktop theme's palette."""

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A FIFO where Lumora keeps its own files holds nothing up: with one as the store,
 Lumora starts, sets it aside and stores its history anew; with one as the autostart
 entry, the tray menu, which shows whether that entry is there, opens at once. In

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lumora on stock GNOME (headless GNOME Shell), which has no tray: all of Lumora
 is reachable from its window's menu button; closing the window leaves a quiet
 watcher that says so once; launching Lumora again from its desktop entry brings

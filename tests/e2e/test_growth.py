@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What grew: an application whose memory keeps growing while memory is short gets
 the "Growing" mark in its row and one notification naming it, whose "Open Lumora"
 opens its detail; a steady application beside it gets neither.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Nothing another process or the user's files do holds Lumora up. A process whose
 root holds a FIFO where a Flatpak sandbox keeps .flatpak-info (a chroot in a user
 namespace is enough), once as an ordinary process and once in an application's

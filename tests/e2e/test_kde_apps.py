@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Quit for native Wayland applications on KDE Plasma's compositor (kwin_wayland,
 virtual backend). KWin offers its task manager's protocol only to a client whose
 installed desktop entry asks for it, by the entry's Exec naming the client's

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The dashboard and the tray panel with the keyboard alone: Tab, Return, the
 arrows, the Menu key, Shift+F10 and Escape quit an app, open Show and Force Quit
 from a row's menu, change the range and show every app; after each step the

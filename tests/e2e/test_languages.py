@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lumora speaks the user's language: under a German or Spanish locale its texts
 come from the shipped catalogues, amounts carry the locale's decimal comma and
 the chart's times the locale's 24-hour clock."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """`lumora --list-apps` on the live system, with no display: a stand-in application
 launched the way a GIO launcher marks what it starts shows with its desktop entry,
 the rule that recognised it, its processes and its memory: each process's share,

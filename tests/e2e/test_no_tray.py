@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Without a tray the main window is the way in. Its menu button holds what the
 tray's menu holds. Closing the window leaves Lumora watching memory in the
 background while "Warn When Memory Runs Low" is on, and says so the first time;

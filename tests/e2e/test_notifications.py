@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lumora speaks up on the desktop's notification service. Here the kernel ends a
 running application that ran out of memory in its own small memory cgroup, and
 Lumora says so; and programs thrashing inside a small memory

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package as a user meets it: `make deb`'s package installs with
 apt-get from the file, Lumora starts from its installed menu entry with its window
 and tray icon, and removing the package leaves none of its files behind. The

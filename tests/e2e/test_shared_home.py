@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Two Lumoras on one home, each on a desktop and session bus of its own (a remote
 desktop beside a local login): what one stores, the other's saves never undo.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One Lumora per login session: a second launch, however it names the display,
 brings the running instance's window forward and exits, and a crashed instance
 does not block the next start."""

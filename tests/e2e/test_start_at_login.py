@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The tray icon's right-click menu: "Start at Login" writes the user's autostart
 entry, and choosing it again removes the entry; its mark follows the file that is
 there. Lumora started through that entry comes up in the tray with no window.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lumora starts with its main window and its tray icon, saying nothing; closing the
 window leaves it in the tray."""
 import os

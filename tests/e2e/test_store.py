@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The per-minute history reaches the config file from the first tick on, with the
 figure /proc/meminfo gives, and a corrupt stored history does not stop start-up."""
 import unittest

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The tray icon drops the panel below itself; a second click or a look elsewhere
 puts it away. "Open Lumora" brings the one main window to the front, "Quit" ends
 Lumora at once."""

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Quit and Show for applications on a wlroots compositor (sway). A native
 Wayland application has no X11 window: its Quit asks the compositor to close its
 toplevel, found by app_id, so it ends on its own terms, and Show brings that

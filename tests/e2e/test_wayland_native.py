@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """On a Wayland desktop Lumora is a native Wayland client: its window is one of
 the compositor's own toplevels, named by Lumora's application id."""
 import wayland_desktop

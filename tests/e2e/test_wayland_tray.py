@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lumora's tray icon on Wayland is a StatusNotifierItem: it registers with the
 session's org.kde.StatusNotifierWatcher (here a stand-in), its tooltip carries
 the percentage of memory in use, activating it opens the dashboard, because a

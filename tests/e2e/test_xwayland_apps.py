@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Quit and Show for X11 applications under XWayland on sway, set up as Debian 12
 installs it. sway's X11 window manager takes no _NET_CLOSE_WINDOW and turns
 _NET_ACTIVE_WINDOW into an urgent hint: Quit asks the client itself to close its

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A headless Wayland desktop for the end-to-end tests: sway (wlroots) with its
 headless backend and software renderer, a D-Bus session with the AT-SPI bus, and
 Lumora on it as a native Wayland client, read through AT-SPI and sway's IPC, with

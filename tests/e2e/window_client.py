@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in application for the end-to-end tests: it holds a given amount of
 private memory, every page written, shows one top-level window and exits with a
 given code when the window manager asks the window to close (WM_DELETE_WINDOW).

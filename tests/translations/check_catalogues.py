@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a shipped catalogue falls out of step with the texts of the sources:
 a text missing, unfinished or left over; a translation that drops or adds a
 placeholder (%1…%99) or the count (%n); or a desktop entry without its texts in a

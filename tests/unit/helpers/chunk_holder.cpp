@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Has a ChunkWorker fill one chunk, writes the worker's pid (a binary pid_t) to
 // stdout, then waits without a further request until killed; the worker's
 // tests stop it to play a stopped Lumora. Exits 1 when the chunk cannot be had.

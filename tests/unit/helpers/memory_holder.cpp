@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds a known amount of memory for the live scan test.
 // Usage: memory_holder <own MiB> <children> <MiB per child>
 // Starts the children first (so they share none of its memory), makes every

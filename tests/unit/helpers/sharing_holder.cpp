@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds memory that its processes share, as a browser's zygote and its
 // children do, for the live share tests.
 // Usage: sharing_holder <MiB> <children> <MiB per growth>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the two stored histories over and over, as Lumora does after a minute
 // sample and after a clean-up, into the user's store under $XDG_CONFIG_HOME,
 // alternating between two versions of each list (StoreKillLists.h). Writes one

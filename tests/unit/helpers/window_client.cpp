@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A client with one top-level window, for the window tests: it names itself in
 // _NET_WM_PID by the pid it sees (its own namespace's, inside a sandbox) and
 // exits with 42 when the window manager passes it WM_DELETE_WINDOW.

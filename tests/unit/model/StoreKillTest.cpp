@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumora can be killed at any moment, also in the middle of saving its
 // histories. Whatever the moment, the store must load as the list of the last
 // completed save or of the one that was under way: never half a list, never

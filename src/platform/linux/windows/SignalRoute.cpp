@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signal route, the last resort for Quit: SIGTERM to the row's owner
 // through its pidfd, for an application no window protocol and no bus reaches.
 // The application ends without a chance to ask to save. A signal brings no

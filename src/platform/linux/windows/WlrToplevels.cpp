@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wlroots route: toplevel windows as a wlroots compositor (sway, Hyprland,
 // labwc, ...) lists them to taskbars through zwlr_foreign_toplevel_management_v1,
 // XWayland's among them. A toplevel says only its app_id, not its process: it

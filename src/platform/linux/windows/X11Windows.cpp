@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X11 route: top-level windows of the row's processes (XWayland's too),
 // reached through the window manager's EWMH lists by _NET_WM_PID. It opens its
 // own connection to $DISPLAY.
