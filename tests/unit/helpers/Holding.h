@@ -3,8 +3,11 @@
 #pragma once
 
 // What the holder programs of the live tests share: filling memory so it is
-// resident, and telling the test one process is ready.
+// resident, telling the test one process is ready, and children that die
+// with their parent.
+#include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,4 +29,24 @@ inline void sayReady()
     const char ready = 'r';
     if (::write(STDOUT_FILENO, &ready, 1) != 1)
         std::_Exit(1);
+}
+
+// Forks `count` children that die with this process, each running `child`
+// until it is killed; exits on a failed fork.
+template <typename Child>
+void forkChildren(long count, Child child)
+{
+    const pid_t parent = ::getpid();
+    for (long i = 0; i < count; ++i) {
+        const pid_t pid = ::fork();
+        if (pid < 0)
+            std::_Exit(1);
+        if (pid == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)  // the parent died before the line above
+                std::_Exit(0);
+            child();
+            std::_Exit(0);
+        }
+    }
 }

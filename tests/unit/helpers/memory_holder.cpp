@@ -5,8 +5,6 @@
 // Starts the children first (so they share none of its memory), makes every
 // process's memory resident, writes one byte per ready process to stdout, then
 // sleeps until killed. The children die with it.
-#include <signal.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -32,17 +30,6 @@ int main(int argc, char** argv)
     const long own = std::atol(argv[1]);
     const long children = std::atol(argv[2]);
     const long perChild = std::atol(argv[3]);
-    const pid_t parent = ::getpid();
-    for (long i = 0; i < children; ++i) {
-        const pid_t pid = ::fork();
-        if (pid < 0)
-            return 1;
-        if (pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent)
-                std::_Exit(0);
-            holdAndWait(perChild);
-        }
-    }
+    forkChildren(children, [&] { holdAndWait(perChild); });
     holdAndWait(own);
 }

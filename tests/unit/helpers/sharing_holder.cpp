@@ -8,8 +8,6 @@
 // waits. Each byte read from stdin makes the first process fill <MiB per
 // growth> more, of its own, and write one byte when done; at the end of stdin
 // it exits, and the children die with it.
-#include <signal.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,20 +21,11 @@ int main(int argc, char** argv)
     const long children = std::atol(argv[2]);
     const long growth = std::atol(argv[3]);
     fill(std::atol(argv[1]));
-    const pid_t parent = ::getpid();
-    for (long i = 0; i < children; ++i) {
-        const pid_t pid = ::fork();
-        if (pid < 0)
-            return 1;
-        if (pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent)
-                std::_Exit(0);
-            sayReady();
-            for (;;)
-                ::pause();
-        }
-    }
+    forkChildren(children, [] {
+        sayReady();
+        for (;;)
+            ::pause();
+    });
     sayReady();
     char command;
     while (::read(STDIN_FILENO, &command, 1) == 1) {
