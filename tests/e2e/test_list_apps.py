@@ -37,18 +37,23 @@ class ListAppsTest(unittest.TestCase):
         return subprocess.run([LUMORA_BIN, *args], env=self.env, capture_output=True, text=True,
                               timeout=DEADLINE_S)
 
-    def test_lists_a_launched_application_with_its_rule_processes_and_memory(self):
+    def list_apps_while_holding(self, entry):
+        """`lumora --list-apps` while a holder runs, launched as a GIO launcher starts
+        the application of `entry`; the holder's pid and Lumora's result."""
         read_fd, write_fd = os.pipe()
         holder = Process(["sh", "-c", 'GIO_LAUNCHED_DESKTOP_FILE_PID=$$ exec "$@"', "sh",
                           sys.executable, "-c", HOLDER, str(write_fd)],
-                         env=dict(self.env, GIO_LAUNCHED_DESKTOP_FILE=self.entry), pass_fds=(write_fd,))
+                         env=dict(self.env, GIO_LAUNCHED_DESKTOP_FILE=entry), pass_fds=(write_fd,))
         os.close(write_fd)
         try:
             self.assertEqual(read_line(read_fd, "the holder"), "ready")
-            result = self.lumora("--list-apps")
+            return holder.pid, self.lumora("--list-apps")
         finally:
             os.close(read_fd)
             holder.stop()
+
+    def test_lists_a_launched_application_with_its_rule_processes_and_memory(self):
+        holder_pid, result = self.list_apps_while_holding(self.entry)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stderr, "")
         out = result.stdout
@@ -58,7 +63,7 @@ class ListAppsTest(unittest.TestCase):
                           r"  matched by: GIO launch environment, at pid %d\n"
                           r"  pid %d python3[\d.]*: ([\d.]+) MiB "
                           r"\(share read now; ([\d.]+) MiB counting shared pages in full\)\n"
-                          % (holder.pid, holder.pid), out, re.M)
+                          % (holder_pid, holder_pid), out, re.M)
         self.assertIsNotNone(block, out)
         self.assertGreaterEqual(float(block.group(1)), 64.0)
         self.assertEqual(block.group(1), block.group(2))
@@ -70,17 +75,7 @@ class ListAppsTest(unittest.TestCase):
         entry = self.home.add_application("org.example.Escapes.desktop", "\n".join([
             "[Desktop Entry]", "Type=Application", "Name=Evil\x1b]0;title\x07Red\\nLine %d" % os.getpid(),
             "Exec=python3", "Icon=accessories-text-editor", ""]))
-        read_fd, write_fd = os.pipe()
-        holder = Process(["sh", "-c", 'GIO_LAUNCHED_DESKTOP_FILE_PID=$$ exec "$@"', "sh",
-                          sys.executable, "-c", HOLDER, str(write_fd)],
-                         env=dict(self.env, GIO_LAUNCHED_DESKTOP_FILE=entry), pass_fds=(write_fd,))
-        os.close(write_fd)
-        try:
-            self.assertEqual(read_line(read_fd, "the holder"), "ready")
-            result = self.lumora("--list-apps")
-        finally:
-            os.close(read_fd)
-            holder.stop()
+        _, result = self.list_apps_while_holding(entry)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertNotIn("\x1b", result.stdout)
         self.assertNotIn("\x07", result.stdout)
