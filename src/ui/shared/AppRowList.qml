@@ -121,6 +121,8 @@ ColumnLayout {
             activeFocusOnTab: list.detail !== null
             Keys.onReturnPressed: list.toggle(slot.usage.id)
             Keys.onEnterPressed: list.toggle(slot.usage.id)
+            // What a screen reader's press does: as pressing the row's body.
+            Accessible.onPressAction: list.toggle(slot.usage.id)
 
             TapHandler {
                 enabled: list.detail !== null
