@@ -358,6 +358,10 @@ void LumoraApp::redecorateMainWindow()
     // for a moment gets a new decoration, in the colours of now.
     if (!mainWindow_ || !mainWindow_->isVisible() || !platformName().startsWith(QLatin1String("wayland")))
         return;
+    // A compositor that draws the frame (sway, KWin) leaves the window no margins:
+    // taking the frame away and back would have Qt draw a second title bar inside it.
+    if (mainWindow_->frameMargins().isNull())
+        return;
     const Qt::WindowFlags flags = mainWindow_->flags();
     mainWindow_->setFlags(flags | Qt::FramelessWindowHint);
     mainWindow_->setFlags(flags);

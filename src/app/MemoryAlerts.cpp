@@ -33,6 +33,17 @@ std::unordered_map<std::string, int64_t> grewLastHour(const AppHistory& history,
     return grew;
 }
 
+// What a growth warning says an application grew: its change over the hour, or,
+// when it did not grow over the hour (it dropped before it began to grow), its
+// rise over the time it kept growing.
+AppGrowth::Growth toldGrowth(const AppLine& line, const AppGrowth::Growth& growth, double now)
+{
+    const AppGrowth::HourChange change = AppGrowth::hourChange(line.points, now);
+    if (change.kind == AppGrowth::HourChange::Kind::grew && change.bytes >= growth.bytes)
+        return {change.bytes, change.seconds};
+    return growth;
+}
+
 }  // namespace
 
 MemoryAlerts::MemoryAlerts(AppModel& model, Services services, QObject* parent)
@@ -109,7 +120,7 @@ void MemoryAlerts::onAppHistory()
             return app.entry == entry && app.id != ownPid;
         });
         if (line && listed)
-            growing.push_back({entry, AppGrowth::hourChange(line->points, now).bytes});
+            growing.push_back({entry, toldGrowth(*line, found, now).bytes});
         else
             qCDebug(lcAlerts).noquote() << QString::fromStdString(entry) << "keeps growing but is not listed now";
     }
@@ -130,11 +141,11 @@ void MemoryAlerts::onAppHistory()
             && (!heaviest || app.footprint.bytes > heaviest->footprint.bytes))
             heaviest = &app;
     }
-    const AppGrowth::HourChange change = AppGrowth::hourChange(model_.appHistory().line(*entry)->points, now);
+    const AppGrowth::Growth told = toldGrowth(*model_.appHistory().line(*entry), growth.at(*entry), now);
     qCDebug(lcAlerts).noquote() << "the growth warning names" << QString::fromStdString(*entry)
                                 << "(pid" << heaviest->id << "), the growing application that grew most:"
-                                << change.bytes << "bytes in" << change.seconds << "seconds";
-    warnGrowing(*heaviest, change.bytes, change.seconds);
+                                << told.bytes << "bytes in" << told.seconds << "seconds";
+    warnGrowing(*heaviest, told.bytes, told.seconds);
 }
 
 void MemoryAlerts::warnGrowing(const AppUsage& app, int64_t grewBytes, double seconds)

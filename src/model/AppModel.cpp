@@ -285,7 +285,8 @@ bool AppModel::minuteScanDue(double now) const
     if (minutes_.isEmpty())
         return false;
     const double scanFrom = minutes_.last().date + kMinuteSpacing - kMinuteScanLead;
-    return now >= scanFrom && appsScannedAt_ < scanFrom;
+    // A scan dated ahead of the clock (set back since) is no scan of this minute.
+    return now >= scanFrom && (appsScannedAt_ < scanFrom || appsScannedAt_ > now);
 }
 
 template <typename Record>

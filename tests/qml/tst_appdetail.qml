@@ -123,6 +123,18 @@ TestCase {
         compare(list.openDetail(), null)
     }
 
+    // A screen reader opens and closes the detail with the row's press action.
+    function test_theRowsAccessiblePressOpensAndClosesItsDetail() {
+        const card = makeCard()
+        const list = rows(card)
+        const calm = rowNamed(card, "Calm")
+        calm.Accessible.pressAction()
+        verify(list.openDetail())
+        compare(list.openDetail().usage.name, "Calm")
+        calm.Accessible.pressAction()
+        compare(list.openDetail(), null)
+    }
+
     function test_chartShowsTheAppsLineForEachRange_data() {
         return [
             { tag: "5 min", points: 6 },      // the points of the last five minutes

@@ -232,4 +232,34 @@ TestCase {
         const top = showAll.mapToItem(scroller, 0, 0).y
         verify(top >= 0 && top + showAll.height <= scroller.height, "the link at " + top)
     }
+
+    // A detail opened below the fold, by the pointer or from the keyboard, scrolls
+    // into view whole with its row.
+    function test_anOpenedDetailScrollsIntoView_data() {
+        return [{ tag: "pointer", key: 0 }, { tag: "Return", key: Qt.Key_Return }]
+    }
+    function test_anOpenedDetailScrollsIntoView(data) {
+        fake.listApps(apps(6).map(app => Object.assign(app, { entry: app.name + ".desktop" })))
+        const view = make(dashboardComponent)
+        const scroller = findChild(view, "cardScroller")
+        const list = findChild(view, "appRows")
+        const row = list.rowAt(5)
+        const flick = scroller.contentItem
+        flick.contentY = Math.max(0, row.mapToItem(flick.contentItem, 0, 0).y + row.height - scroller.height + 4)
+        const shown = () => row.mapToItem(scroller, 0, 0).y
+        verify(shown() >= 0 && shown() + row.height <= scroller.height, "the row in view at " + shown())
+        if (data.key) {
+            row.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+        } else {
+            mouseClick(findChild(row, "nameText"))
+        }
+        tryVerify(() => list.openDetail() !== null)
+        const detail = list.openDetail()
+        tryVerify(() => {
+            const top = detail.mapToItem(scroller, 0, 0).y
+            return top >= 0 && top + detail.height <= scroller.height
+        }, 3000, "the detail in view")
+        verify(row.mapToItem(scroller, 0, 0).y >= 0, "its row too")
+    }
 }

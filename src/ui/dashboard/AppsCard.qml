@@ -34,7 +34,7 @@ Shared.Card {
             }
         }
     }
-    // A detail asked for opened: `slot` holds its row and the detail.
+    // A detail opened, asked for or by the user: `slot` holds its row and the detail.
     signal detailShown(Item slot)
 
     Component.onCompleted: openRequestedDetail()
@@ -85,6 +85,7 @@ Shared.Card {
             model: card.model
             limit: card.showAll ? -1 : card.collapsedCount
             detail: AppDetail {}
+            onDetailOpened: slot => card.detailShown(slot)
         }
     }
 

@@ -36,8 +36,8 @@ Item {
             scroller.reveal(dashboard.shownDetail ?? focused)
         }
     }
-    // A detail opened from a notification, with its row: in view, whole, as the
-    // cards settle around it, until the focus leaves it.
+    // A detail just opened, with its row: in view, whole, as the cards settle
+    // around it, until the focus leaves it.
     property Item shownDetail: null
     function holds(outer, item) {
         for (let up = item; up; up = up.parent) {

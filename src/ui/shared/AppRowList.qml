@@ -26,6 +26,8 @@ ColumnLayout {
     property Component detail: null
     property int openId: -1  // the application whose detail is open; -1 for none
     readonly property int count: repeater.count
+    // A row's detail opened: `slot` holds the row and its detail.
+    signal detailOpened(Item slot)
 
     Accessible.role: Accessible.List
 
@@ -101,6 +103,7 @@ ColumnLayout {
         readonly property var detailItem: detailLoader.item
         Layout.fillWidth: true
         spacing: 8
+        onOpenChanged: if (open) list.detailOpened(slot)
         // A row that joins the list fades in.
         NumberAnimation on opacity { from: 0; to: 1; duration: 200 }
 
@@ -118,6 +121,8 @@ ColumnLayout {
             activeFocusOnTab: list.detail !== null
             Keys.onReturnPressed: list.toggle(slot.usage.id)
             Keys.onEnterPressed: list.toggle(slot.usage.id)
+            // What a screen reader's press does: as pressing the row's body.
+            Accessible.onPressAction: list.toggle(slot.usage.id)
 
             TapHandler {
                 enabled: list.detail !== null

@@ -488,6 +488,29 @@ TEST_F(MemoryAlertsTest, AnAppThatKeepsGrowingWhileMemoryIsShortIsNamedOnceAndIt
     EXPECT_EQ(model->takeDetailRequest(), "");
 }
 
+// It dropped 2 GB half an hour ago and has grown steadily since: over the hour it
+// shrank, so the warning says what it grew in the half hour it kept growing.
+TEST_F(MemoryAlertsTest, AGrowthAfterADropInTheHourIsToldByTheHalfHourItGrew)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    scanResult[0].entry = "org.example.Browser.desktop";
+    const auto model = start();
+    const auto alerts = alertsOn(*model);
+    ASSERT_TRUE(processEventsUntil([&] { return published >= 1; }));
+    constexpr int64_t MiB = int64_t(1) << 20;
+    std::vector<FootprintPoint> points = minuteLine(clock, 60, kGiB, 40 * MiB);
+    for (FootprintPoint& point : points)
+        point.bytes += point.time <= clock - 30 * 60 ? 3 * kGiB : -1200 * MiB;
+    ASSERT_EQ(AppGrowth::hourChange(points, clock).kind, AppGrowth::HourChange::Kind::shrank);
+
+    ticks(*model, 2, 2, 850);  // tight
+    AppModelTestAccess::setAppLines(*model, {{"org.example.Browser.desktop", scanResult[0].app, points}});
+    const std::vector<QJsonObject> shown = notificationsOnceThereAre(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["summary"].toString().toStdString(), "Web Browser keeps growing: 1.1 GB more in the last 29 minute(s)")
+        << "(no translator is installed here to write the plural)";
+}
+
 TEST_F(MemoryAlertsTest, AlmostOutNamesTheAppThatGrewMostInTheLastHourOverTheHeaviest)
 {
     ASSERT_TRUE(bus.startNotificationServer());

@@ -185,6 +185,29 @@ TEST_F(AppHistoryModelTest, WithNoWindowOpenTheListIsWalkedOnceAMinuteAndRecorde
     EXPECT_EQ(line->points.size(), 3u) << "minutes 1, 2 and 3; the first minute had no scan yet";
 }
 
+TEST_F(AppHistoryModelTest, WithNoWindowOpenAClockSetBackKeepsTheMinuteWalk)
+{
+    scanResult = {app("maps.desktop", 500 * MiB, 70)};
+    const auto model = start();
+    model->setAppsWatched(false);
+    ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
+    QCoreApplication::processEvents();
+    const auto run = [&](double from, int ticks) {
+        for (int tick = 1; tick <= ticks; ++tick) {
+            tickAt(*model, from + 2.0 * tick);
+            ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
+            QCoreApplication::processEvents();
+        }
+    };
+    run(3600, 60);  // two minutes an hour on
+    const size_t before = model->appHistory().line("maps.desktop")->points.size();
+    const int walked = walks;
+
+    run(0, 90);  // the clock set back an hour: three minutes
+    EXPECT_EQ(walks - walked, 3);
+    EXPECT_EQ(model->appHistory().line("maps.desktop")->points.size(), 3u) << "the point ahead goes; " << before;
+}
+
 TEST_F(AppHistoryModelTest, AnUnreadableStoredHistoryIsSetAsideAndANewOneBegins)
 {
     // What is stored, and the copy set aside.
