@@ -51,11 +51,12 @@ std::unordered_set<int32_t> changedFamilies(const std::vector<ProcessRecord>& pr
 // What a process's figure is likely off by, in bytes, when its share is not
 // read again now: how far its status footprint moved, plus, growing with the
 // walks since its share was read, how much of it is shared (relatives may have
-// copied or dropped those pages) and an eighth of its size.
+// copied or dropped those pages; a share above the status footprint is shared
+// memory, which that footprint cannot follow) and an eighth of its size.
 double worth(const ProcessRecord& p, int64_t shareBytes, int64_t statusThen, uint64_t walksSince)
 {
     const double moved = std::abs(double(p.statusFootprint - statusThen));
-    const double shared = std::max(0.0, double(statusThen - shareBytes));
+    const double shared = std::abs(double(statusThen - shareBytes));
     return moved + (shared + double(p.statusFootprint) / 8) * double(walksSince) / 16;
 }
 
@@ -72,7 +73,10 @@ int64_t estimate(int64_t shareBytes, int64_t statusThen, int64_t statusNow)
 {
     if (statusNow >= statusThen)
         return shareBytes + (statusNow - statusThen);
-    return statusThen > 0 ? std::llround(double(shareBytes) * double(statusNow) / double(statusThen)) : statusNow;
+    // What it gave back were anonymous pages, shared and own in proportion;
+    // its shared memory, which the status footprint does not count, stays.
+    const double counted = double(std::min(shareBytes, statusThen));
+    return std::llround(double(shareBytes) - double(statusThen - statusNow) * counted / double(statusThen));
 }
 
 }  // namespace

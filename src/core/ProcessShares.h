@@ -29,7 +29,7 @@
 //   does not shut the others out;
 // - between reads, follows the status footprint from the last share: what a
 //   process gains is its own (new pages), what it gives back is taken from
-//   shared and own pages in proportion;
+//   shared and own anonymous pages in proportion, never from shared memory;
 // - leaves smaller processes at their status footprint.
 //
 // The budget, for those refreshes only: each walk earns the reading time
