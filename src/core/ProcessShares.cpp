@@ -51,20 +51,32 @@ std::unordered_set<int32_t> changedFamilies(const std::vector<ProcessRecord>& pr
 // What a process's figure is likely off by, in bytes, when its share is not
 // read again now: how far its status footprint moved, plus, growing with the
 // walks since its share was read, how much of it is shared (relatives may have
-// copied or dropped those pages) and an eighth of its size.
+// copied or dropped those pages; a share above the status footprint is shared
+// memory, which that footprint cannot follow) and an eighth of its size.
 double worth(const ProcessRecord& p, int64_t shareBytes, int64_t statusThen, uint64_t walksSince)
 {
     const double moved = std::abs(double(p.statusFootprint - statusThen));
-    const double shared = std::max(0.0, double(statusThen - shareBytes));
+    const double shared = std::abs(double(statusThen - shareBytes));
     return moved + (shared + double(p.statusFootprint) / 8) * double(walksSince) / 16;
 }
+
+// Below this, a read's measured cost is mostly the clock's noise and the
+// system call's own: worth per second of reading is taken at this cost.
+constexpr double kCostFloor = 0.001;
+
+// A refresh that stalls (its process held its memory map locked) leaves at
+// most this many full banks of debt, so that refreshes resume within minutes.
+constexpr double kMaxDebtInBanks = 20;
 
 // The share now, from the share read when the status footprint was statusThen.
 int64_t estimate(int64_t shareBytes, int64_t statusThen, int64_t statusNow)
 {
     if (statusNow >= statusThen)
         return shareBytes + (statusNow - statusThen);
-    return statusThen > 0 ? std::llround(double(shareBytes) * double(statusNow) / double(statusThen)) : statusNow;
+    // What it gave back were anonymous pages, shared and own in proportion;
+    // its shared memory, which the status footprint does not count, stays.
+    const double counted = double(std::min(shareBytes, statusThen));
+    return std::llround(double(shareBytes) - double(statusThen - statusNow) * counted / double(statusThen));
 }
 
 }  // namespace
@@ -85,15 +97,16 @@ void ProcessShares::update(std::vector<ProcessRecord>& processes, double earned,
         const auto it = shares.find(p.handle.pid);
         return it != shares.end() && it->second.startTime == p.handle.startTime ? &it->second : nullptr;
     };
+    // Reads one share; returns the seconds it took.
     const auto readShare = [&](const ProcessRecord& p) {
         const double start = clock_();
         const std::optional<int64_t> bytes = read(p.handle);
         const double end = clock_();
-        budget -= std::max(0.0, end - start);
         if (bytes)
             shares.insert_or_assign(p.handle.pid, Share{p.handle.startTime, p.statusFootprint, *bytes, end, end - start, walk});
         else
             shares.erase(p.handle.pid);
+        return std::max(0.0, end - start);
     };
 
     const std::unordered_set<int32_t> family = changedFamilies(processes, seenBefore);
@@ -106,7 +119,8 @@ void ProcessShares::update(std::vector<ProcessRecord>& processes, double earned,
         if (!share || family.contains(p.handle.pid))
             must.push_back(&p);
         else
-            mayRead.emplace_back(worth(p, share->bytes, share->statusFootprint, walk - share->walk), &p);
+            mayRead.emplace_back(worth(p, share->bytes, share->statusFootprint, walk - share->walk)
+                                     / std::max(share->cost, kCostFloor), &p);
     }
     const auto larger = [](const ProcessRecord* a, const ProcessRecord* b) {
         return a->statusFootprint != b->statusFootprint ? a->statusFootprint > b->statusFootprint
@@ -125,7 +139,7 @@ void ProcessShares::update(std::vector<ProcessRecord>& processes, double earned,
         const double cost = shareOf(*p)->cost;
         if (budget <= 0 || (cost > budget && budget < budgetCap_))
             break;
-        readShare(*p);
+        budget -= readShare(*p);
         ++refreshed;
     }
     if (diagnosing(DiagnosticArea::apps)) {
@@ -150,5 +164,5 @@ void ProcessShares::update(std::vector<ProcessRecord>& processes, double earned,
     lock.lock();
     seen_ = std::move(seen);
     shares_ = std::move(kept);
-    budget_ = std::max(-budgetCap_, budget);
+    budget_ = std::max(-kMaxDebtInBanks * budgetCap_, budget);
 }

@@ -23,17 +23,24 @@
 //   (its parent and the parent's children): pages shared after a fork are
 //   divided anew when a relative comes or goes;
 // - then, while the budget lasts, the processes whose figure is likely most
-//   wrong: those whose status footprint moved most since their last share,
-//   those that share much of it, the larger and the longer unread first;
+//   wrong for each second its read takes: those whose status footprint moved
+//   most since their last share, those that share much of it, the larger and
+//   the longer unread first; so one large process, whose read costs much,
+//   does not shut the others out;
 // - between reads, follows the status footprint from the last share: what a
 //   process gains is its own (new pages), what it gives back is taken from
-//   shared and own pages in proportion;
+//   shared and own anonymous pages in proportion, never from shared memory;
 // - leaves smaller processes at their status footprint.
 //
-// The budget: each walk earns the reading time given to update() (the time
-// its quick reads took), banks at most `budgetCap`, and spends what reads
-// take. A read starts when the budget covers its last cost, or the bank is
-// full; reads that must happen may run the bank into debt, down to -budgetCap.
+// The budget, for those refreshes only: each walk earns the reading time
+// given to update() (the time its quick reads took), banks at most
+// `budgetCap`, and spends what refreshes take. A refresh starts when the
+// budget covers its last cost, or the bank is full; one that costs more than
+// the bank runs it into debt, which later walks pay back (up to 20 banks'
+// worth, for a read that stalled). Reads that
+// must happen spend nothing of it: new processes keep coming on a busy
+// desktop (a build, a browser opening tabs), and would otherwise stop every
+// refresh for as long as they came.
 //
 // Safe to use from several threads: a walk given up as stuck may still run
 // beside a newer one, and the later to finish keeps its state.

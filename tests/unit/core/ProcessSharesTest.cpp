@@ -99,16 +99,25 @@ TEST(ProcessSharesTest, ChoosesWhichSharesToReadWithinTheBudget)
         {"a full budget reads even a share that costs more than it holds",
          {{90, 1, 300, 60, 1, 0.080}}, {{90, 1, 300, 60, 1, 0.080}}, 1.0,
          {90}, {{90, 60}}},
+        {"reads that must happen spend nothing of the budget",
+         {{100, 1, 100, 50}}, {{100, 1, 100, 50}, {101, 1, 100, 100}}, 0.010,
+         {101, 100}, {{100, 50}, {101, 100}}},
+        {"a share above the status footprint is shared memory, which that footprint cannot follow: read first",
+         {{120, 1, 10, 200}, {121, 1, 100, 100}}, {{120, 1, 10, 200}, {121, 1, 100, 100}}, 0.011,
+         {120}, {{120, 200}, {121, 100}}},
+        {"what a process gives back is anonymous memory: its shared memory stays",
+         {{130, 1, 100, 300}}, {{130, 1, 50, 300}}, 0,
+         {}, {{130, 250}}},
+        {"a large process whose read costs much does not shut out a cheaper one",
+         {{110, 1, 2048, 2048, 1, 0.300}, {111, 1, 100, 50}}, {{110, 1, 2048, 2048, 1, 0.300}, {111, 1, 100, 50}},
+         0.011, {111}, {{110, 2048}, {111, 50}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         double clock = 0;
         ProcessShares shares([&clock] { return clock; });
         std::vector<ProcessRecord> out;
-        double cost = 0;
-        for (const Proc& p : c.before)
-            cost += p.share >= 0 && p.status >= 1 ? p.cost : 0;
-        walk(shares, clock, c.before, cost, out);  // leaves the budget at 0 (costs within its cap)
+        walk(shares, clock, c.before, 0, out);  // reads every share and leaves the budget at 0
         EXPECT_EQ(walk(shares, clock, c.now, c.earned, out), c.reads);
         for (const auto& [pid, mib] : c.footprints) {
             const auto it = std::find_if(out.begin(), out.end(), [pid](const ProcessRecord& r) { return r.handle.pid == pid; });
@@ -118,20 +127,22 @@ TEST(ProcessSharesTest, ChoosesWhichSharesToReadWithinTheBudget)
     }
 }
 
-// Reads that must happen may run the budget into debt, down to its cap; the
-// walks after them pay it back, and read a share that costs more than the cap
-// once the budget is full. Budgets in binary fractions, added up exactly.
-TEST(ProcessSharesTest, ReadsThatMustHappenAreRepaidByLaterWalks)
+// A refresh that costs more than the full bank runs it into debt, which the
+// walks after it pay back in full before the next; the first reads, which
+// must happen, spend nothing. Budgets in binary fractions, added up exactly.
+TEST(ProcessSharesTest, ARefreshThatCostsMoreThanTheBankIsRepaidByLaterWalks)
 {
     double clock = 0;
     ProcessShares shares([&clock] { return clock; }, 0.5);
     std::vector<ProcessRecord> out;
     const std::vector<Proc> procs = {{1, 0, 900, 300, 1, 2.0}, {2, 0, 10, 10, 1, 0.0625}};
     EXPECT_EQ(walk(shares, clock, procs, 0.125, out), (std::vector<int32_t>{1, 2}));
-    for (int i = 2; i <= 8; ++i)  // from -0.5 up to 0.375
+    for (int i = 2; i <= 3; ++i)  // 0.25, 0.375
         EXPECT_EQ(walk(shares, clock, procs, 0.125, out), std::vector<int32_t>{}) << "walk " << i;
-    EXPECT_EQ(walk(shares, clock, procs, 0.125, out), std::vector<int32_t>{1});  // full: 0.5
-    EXPECT_EQ(walk(shares, clock, procs, 0.125, out), std::vector<int32_t>{});
+    EXPECT_EQ(walk(shares, clock, procs, 0.125, out), std::vector<int32_t>{1});  // full: 0.5, then -1.5
+    for (int i = 5; i <= 19; ++i)  // from -1.375 up to 0.375
+        EXPECT_EQ(walk(shares, clock, procs, 0.125, out), std::vector<int32_t>{}) << "walk " << i;
+    EXPECT_EQ(walk(shares, clock, procs, 0.125, out), std::vector<int32_t>{1});  // full again
 }
 
 TEST(ProcessSharesTest, SaysHowLongAgoEachShareWasRead)
