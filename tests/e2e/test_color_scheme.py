@@ -22,6 +22,16 @@ Icon=/usr/share/icons/Adwaita/48x48/legacy/accessories-text-editor.png
 """
 
 
+def area_brightness(desktop, accessible, label):
+    """Mean lightness of the screen where AT-SPI says `accessible` is."""
+    box = accessible.get_extents(harness.atspi().DESKTOP_COORDS)
+    path = desktop.screenshot(label)
+    mean = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (box.width, box.height, box.x, box.y),
+                           "-colorspace", "Gray", "-format", "%[fx:mean]", "info:"],
+                          capture_output=True, text=True, check=True, timeout=harness.DEADLINE_S).stdout
+    return float(mean)
+
+
 class ColorScheme(harness.DesktopTest):
     def brightness(self, desktop, window, label):
         """Mean lightness (0 black, 1 white) of a screenshot of `window`."""
@@ -41,15 +51,6 @@ class ColorScheme(harness.DesktopTest):
             os.kill(portal.pid, signal.SIGUSR1)
             wait_until("Lumora to turn light", lambda: self.brightness(desktop, window, "light") > 0.75)
             self.assertEqual(lumora.output(), "")
-
-    def area_brightness(self, desktop, accessible, label):
-        """Mean lightness of the screen where AT-SPI says `accessible` is."""
-        box = accessible.get_extents(harness.atspi().DESKTOP_COORDS)
-        path = desktop.screenshot(label)
-        mean = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (box.width, box.height, box.x, box.y),
-                               "-colorspace", "Gray", "-format", "%[fx:mean]", "info:"],
-                              capture_output=True, text=True, check=True, timeout=harness.DEADLINE_S).stdout
-        return float(mean)
 
     def test_a_menu_and_a_tooltip_opened_before_a_switch_follow_it(self):
         with self.scene() as desktop:
@@ -76,13 +77,13 @@ class ColorScheme(harness.DesktopTest):
 
             # Both popups open once in light, and close again.
             item = wait_until("the row's menu", open_menu, interval=2)
-            self.assertGreater(self.area_brightness(desktop, item, "menu-light"), 0.7)
+            self.assertGreater(area_brightness(desktop, item, "menu-light"), 0.7)
             desktop.key("Escape")
             wait_until("the menu to close", lambda: not find("Show " + name, "menu item"))
             box = quit_button.get_extents(harness.atspi().DESKTOP_COORDS)
             desktop.move_pointer(box.x + box.width // 2, box.y + box.height // 2)
             tip = wait_until("the tooltip", lambda: find(help_text, "tool tip"))
-            self.assertGreater(self.area_brightness(desktop, tip, "tooltip-light"), 0.7)
+            self.assertGreater(area_brightness(desktop, tip, "tooltip-light"), 0.7)
             desktop.move_pointer(box.x - 200, box.y)
             wait_until("the tooltip to go", lambda: not find(help_text, "tool tip"))
 
@@ -90,11 +91,11 @@ class ColorScheme(harness.DesktopTest):
             wait_until("Lumora to turn dark", lambda: self.brightness(desktop, window, "dark") < 0.35)
 
             item = wait_until("the row's menu", open_menu, interval=2)
-            self.assertLess(self.area_brightness(desktop, item, "menu-dark"), 0.35)
+            self.assertLess(area_brightness(desktop, item, "menu-dark"), 0.35)
             desktop.key("Escape")
             desktop.move_pointer(box.x + box.width // 2, box.y + box.height // 2)
             tip = wait_until("the tooltip", lambda: find(help_text, "tool tip"))
-            self.assertLess(self.area_brightness(desktop, tip, "tooltip-dark"), 0.35)
+            self.assertLess(area_brightness(desktop, tip, "tooltip-dark"), 0.35)
             self.assertEqual(lumora.output(), "")
 
     def test_a_portal_slow_to_answer_still_sets_the_scheme(self):

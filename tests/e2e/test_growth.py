@@ -19,7 +19,7 @@ import unittest
 
 import harness
 from harness import wait_until
-from test_color_scheme import DARK, FAKE_PORTAL, LIGHT
+from test_color_scheme import DARK, FAKE_PORTAL, LIGHT, area_brightness
 from test_no_tray import invoke_action
 from test_notifications import FAKE_NOTIFICATIONS, notifications, read
 
@@ -159,6 +159,13 @@ class Growth(harness.DesktopTest):
             os.kill(portal.pid, signal.SIGUSR1)
             path = os.path.join(desktop.artifacts, "detail-dark.png")
             wait_until("the dashboard to turn dark", lambda: self.brightness(desktop.window_shot(window, path)) < 0.4)
+            # The mark's tooltip, made while the dashboard was light, is dark too.
+            mark = growing_mark(leaky)
+            box = mark.get_extents(harness.atspi().DESKTOP_COORDS)
+            desktop.move_pointer(box.x + box.width // 2, box.y + box.height // 2)
+            tip = wait_until("the mark's tooltip", lambda: find(mark.get_description(), "tool tip"))
+            self.assertLess(area_brightness(desktop, tip, "mark-tooltip-dark"), 0.35)
+            desktop.move_pointer(box.x - 200, box.y)
 
             # A minute later the program still grows, and was named already.
             def live_points():

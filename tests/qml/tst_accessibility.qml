@@ -182,13 +182,25 @@ TestCase {
         verify(ratio >= 2, "scroll handle at " + ratio.toFixed(2) + ":1")
     }
 
-    // A row's menu and tooltip exist from the row's start; switched to dark after,
-    // they open dark.
-    function test_popupsFollowASwitchOfScheme() {
-        fake.listApps(apps(1))
+    // A row's menu and tooltips exist from the row's start; switched to dark after,
+    // they open dark. The row grows steadily, so its "Growing" mark has its tooltip.
+    function test_popupsFollowASwitchOfScheme_data() {
+        return [{ tag: "Quit's tooltip", tip: "quitTip" }, { tag: "the Growing mark's tooltip", tip: "growingTip" }]
+    }
+    function test_popupsFollowASwitchOfScheme(data) {
+        fake.listApps([{ id: 100, name: "Leaky", icon: "", bytes: 2.4 * gib, processCount: 1, entry: "leaky.desktop" }])
+        const minutes = Array.from({ length: 61 }, (_, m) => ({ date: fake.now - 60 * (60 - m),
+                                                                bytes: gib + m * 24 * 1048576 }))
+        fake.setAppLine("leaky.desktop", minutes)
         const row = make(rowComponent, { usage: fake.model.apps[0] })
+        verify(row.usage.growing)
         const menu = row.contextMenu
-        const tip = findChild(row, "quitTip")
+        const tip = findChild(row, data.tip)
+        tip.open()
+        tryVerify(() => tip.opened)
+        verify(tip.background.color.hslLightness > 0.7, String(tip.background.color))
+        tip.close()
+        tryVerify(() => !tip.visible)
         // Copies: a colour read from a property follows the property.
         const lightWindow = String(Shared.Palette.windowBackground)
         scheme.useDark()
