@@ -30,9 +30,13 @@ QString minutes(double seconds)
 std::string describeGrowth()
 {
     const double now = secondsSince2001();
-    const auto blob = SettingsStore().blob(QString::fromLatin1(AppHistoryCodec::kStoreKey));
+    const QString key = QString::fromLatin1(AppHistoryCodec::kStoreKey);
+    const SettingsStore store;
+    const auto blob = store.blob(key);
     const auto lines = blob ? AppHistoryCodec::decode(*blob) : std::nullopt;
     QString text = QStringLiteral("\nChange over the last hour, by desktop entry, from Lumora's history:\n");
+    if (store.contains(key) && !lines)
+        return (text + QStringLiteral("  the stored history could not be read\n")).toStdString();
     int shown = 0;
     for (const AppLine& line : lines.value_or(std::vector<AppLine>{})) {
         const AppGrowth::HourChange change = AppGrowth::hourChange(line.points, now);

@@ -51,6 +51,7 @@ MemoryAlerts::MemoryAlerts(AppModel& model, Services services, QObject* parent)
       model_(model),
       services_(std::move(services)),
       enabled_(model_.store().flag(kEnabledKey).value_or(true)),
+      growthWarned_(model_.store(), [&model] { return model.now(); }),
       blame_(services_.isAlive)
 {
     services_.notifier->onAction([this](const std::string& key) { onAction(key); });
@@ -125,6 +126,8 @@ void MemoryAlerts::onAppHistory()
             qCDebug(lcAlerts).noquote() << QString::fromStdString(entry) << "keeps growing but is not listed now";
     }
     const MemorySnapshot::Health health = model_.snapshot().health();
+    // What an earlier run, or another Lumora on this home, warned about counts too.
+    growthWarning_.merge(growthWarned_.stored(), now);
     const std::optional<std::string> entry = growthWarning_.due(now, health, growing);
     if (!entry) {
         if (growing.empty())
@@ -135,6 +138,7 @@ void MemoryAlerts::onAppHistory()
             qCDebug(lcAlerts) << "each growing application was warned about within six hours";
         return;
     }
+    growthWarned_.save(growthWarning_.warned());
     const AppUsage* heaviest = nullptr;
     for (const AppUsage& app : model_.appUsages()) {
         if (app.entry == *entry && app.id != ownPid

@@ -15,6 +15,7 @@
 #include "core/LowMemoryWarning.h"
 #include "core/OomBlame.h"
 #include "core/OomCounters.h"
+#include "model/GrowthWarningStore.h"
 
 class AppModel;
 
@@ -22,7 +23,8 @@ class AppModel;
 // naming the application that grew most in the last hour, else the one using
 // the most, says which application Linux closed to free memory, unless the
 // desktop says that itself, and, while memory is short, which application
-// keeps growing; "Open Lumora" on that one opens its detail. Runs on the
+// keeps growing (at most once per application in six hours, across restarts);
+// "Open Lumora" on that one opens its detail. Runs on the
 // model's tick and minute; the user can turn it off.
 class MemoryAlerts : public QObject {
     Q_OBJECT
@@ -65,6 +67,8 @@ private:
     bool enabled_;
     LowMemoryWarning warning_;
     GrowthWarning growthWarning_;
+    // Whom the growth warning named lately, kept across restarts.
+    GrowthWarningStore growthWarned_;
     OomBlame blame_;
     ScannedApps scanned_;
     // The owner process of the application the latest warning offers to quit,

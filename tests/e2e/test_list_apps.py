@@ -113,6 +113,15 @@ class ListAppsTest(unittest.TestCase):
         # Seen, and left out because its entry does not count.
         self.assertRegex(unmatched, r"\n  pid %d desktop-panel-" % processes[0].pid)
 
+    def test_a_history_that_cannot_be_read_is_not_called_empty(self):
+        for name, settings in (("cut short", '[General]\nappHistory=@ByteArray({"lines":[)\n'),
+                               ("text, not bytes", "[General]\nappHistory=garbage\n")):
+            self.home.write_settings(settings)
+            result = self.lumora("--list-apps")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn("\n  the stored history could not be read\n", result.stdout, name)
+            self.assertNotIn("nothing recorded", result.stdout, name)
+
     def test_help_names_the_command_and_an_unknown_option_is_refused(self):
         result = self.lumora("--help")
         self.assertEqual(result.returncode, 0, result.stderr)

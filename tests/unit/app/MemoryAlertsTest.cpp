@@ -534,4 +534,43 @@ TEST_F(MemoryAlertsTest, AlmostOutNamesTheAppThatGrewMostInTheLastHourOverTheHea
     EXPECT_EQ(strings(shown[0]["actions"]), (QStringList{"quit", "Quit Editor", "open", "Open Lumora"}));
 }
 
+// Each run is a Lumora started afresh on the same store (a new login, an
+// update), with the browser growing while memory is tight, then almost out.
+TEST_F(MemoryAlertsTest, AGrowingAppNamedBeforeARestartIsNotNamedAgainWithinSixHours)
+{
+    ASSERT_TRUE(bus.startNotificationServer());
+    scanResult[0].entry = "org.example.Browser.desktop";
+    constexpr int64_t MiB = int64_t(1) << 20;
+    constexpr double kHour = 3600;
+    const std::string growing = "Web Browser keeps growing: 3.1 GB more in the last hour";
+    const std::string almostFull = "Memory is almost full";
+    const auto runAt = [&](double seconds) {
+        clock = kStart + seconds;
+        const int scans = published;
+        const size_t before = bus.notifications().size();
+        const auto model = start();
+        const auto alerts = alertsOn(*model);
+        processEventsUntil([&] { return published > scans; });
+        ticks(*model, seconds, seconds, 850);  // tight
+        AppModelTestAccess::setAppLines(
+            *model, {{"org.example.Browser.desktop", scanResult[0].app, minuteLine(clock, 60, kGiB, 53 * MiB)}});
+        ticks(*model, seconds + 2, seconds + 4, kAlmostOut);
+        // The low-memory warning comes last: whatever came before it is in.
+        processEventsUntil([&] {
+            const auto shown = bus.notifications();
+            return shown.size() > before && shown.back()["summary"].toString().toStdString() == almostFull;
+        });
+        const std::vector<QJsonObject> shown = bus.notifications();
+        std::vector<std::string> summaries;
+        for (size_t i = before; i < shown.size(); ++i)
+            summaries.push_back(shown[i]["summary"].toString().toStdString());
+        return summaries;
+    };
+
+    using Shown = std::vector<std::string>;
+    EXPECT_EQ(runAt(2), (Shown{growing, almostFull}));
+    EXPECT_EQ(runAt(2 + 6 * kHour - 60), Shown{almostFull}) << "named within six hours, before the restart";
+    EXPECT_EQ(runAt(2 + 6 * kHour), (Shown{growing, almostFull}));
+}
+
 }  // namespace
