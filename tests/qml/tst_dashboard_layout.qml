@@ -89,6 +89,12 @@ TestCase {
     // background colour. The cards' own positions agree with the painted ones.
     function test_cardsStackInOrderWithTheirGaps() {
         const tall = createTemporaryObject(tallWindow, this).view
+        // Rows that join the list fade in: a faint row's icon can paint dots of
+        // the window's own colour, which would read as gaps.
+        const rows = findChild(tall, "appRows")
+        verify(rows.count > 0)
+        tryVerify(() => Array.from({ length: rows.count }, (_, i) => rows.rowAt(i).parent.opacity)
+                      .every(opacity => opacity === 1))
         waitForRendering(tall)
         const image = grabImage(tall)
         const heroWidth = run(image, 0, 1999, 1, 0)
