@@ -123,6 +123,25 @@ TestCase {
         compare(list.openDetail(), null)
     }
 
+    // However it was opened, Escape closes it: the press takes the keyboard
+    // focus to the row's place in the list, where the key is handled.
+    function test_escapeClosesADetailOpenedWithoutTheKeyboard_data() {
+        return [
+            { tag: "pointer", open: row => mouseClick(findChild(row, "nameText")) },
+            { tag: "screen reader", open: row => row.Accessible.pressAction() }
+        ]
+    }
+    function test_escapeClosesADetailOpenedWithoutTheKeyboard(data) {
+        const card = makeCard()
+        const list = rows(card)
+        const calm = rowNamed(card, "Calm")
+        data.open(calm)
+        verify(list.openDetail())
+        verify(!findChild(calm, "focusMark").visible)
+        keyClick(Qt.Key_Escape)
+        compare(list.openDetail(), null)
+    }
+
     // A screen reader opens and closes the detail with the row's press action.
     function test_theRowsAccessiblePressOpensAndClosesItsDetail() {
         const card = makeCard()

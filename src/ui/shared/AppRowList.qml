@@ -76,6 +76,15 @@ ColumnLayout {
             openId = openId === appId ? -1 : appId
     }
 
+    // A press of the pointer or a screen reader toggles the detail and brings the
+    // keyboard focus to the row's slot, where Escape closes it; focus already in
+    // the slot stays where it is, and the slot draws no focus mark.
+    function press(slot) {
+        toggle(slot.usage.id)
+        if (detail && !holdsFocus(slot))
+            slot.forceActiveFocus(Qt.MouseFocusReason)
+    }
+
     Repeater {
         id: repeater
         model: AppListModel {
@@ -122,11 +131,11 @@ ColumnLayout {
             Keys.onReturnPressed: list.toggle(slot.usage.id)
             Keys.onEnterPressed: list.toggle(slot.usage.id)
             // What a screen reader's press does: as pressing the row's body.
-            Accessible.onPressAction: list.toggle(slot.usage.id)
+            Accessible.onPressAction: list.press(slot)
 
             TapHandler {
                 enabled: list.detail !== null
-                onTapped: list.toggle(slot.usage.id)
+                onTapped: list.press(slot)
             }
             // The row's own focus from the keyboard, the one that opens its detail.
             Rectangle {
