@@ -124,7 +124,7 @@ TestCase {
     }
 
     // However it was opened, Escape closes it: the press takes the keyboard
-    // focus to the row's place in the list, where the key is handled.
+    // focus to the row, unmarked, and Tab goes on from there.
     function test_escapeClosesADetailOpenedWithoutTheKeyboard_data() {
         return [
             { tag: "pointer", open: row => mouseClick(findChild(row, "nameText")) },
@@ -140,6 +140,12 @@ TestCase {
         verify(!findChild(calm, "focusMark").visible)
         keyClick(Qt.Key_Escape)
         compare(list.openDetail(), null)
+        // Tab goes on from the row pressed, whose mark now shows.
+        keyClick(Qt.Key_Tab)
+        verify(findChild(calm, "quitButton").activeFocus)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(calm.activeFocus)
+        verify(findChild(calm, "focusMark").visible)
     }
 
     // A screen reader opens and closes the detail with the row's press action.

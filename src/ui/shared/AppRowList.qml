@@ -77,12 +77,15 @@ ColumnLayout {
     }
 
     // A press of the pointer or a screen reader toggles the detail and brings the
-    // keyboard focus to the row's slot, where Escape closes it; focus already in
-    // the slot stays where it is, and the slot draws no focus mark.
+    // keyboard focus to the row, where Escape closes it and Tab goes on from;
+    // focus already in the row's slot stays where it is. A row focused so draws
+    // no focus mark: that is for focus the keyboard moved.
     function press(slot) {
         toggle(slot.usage.id)
-        if (detail && !holdsFocus(slot))
-            slot.forceActiveFocus(Qt.MouseFocusReason)
+        if (detail && !holdsFocus(slot)) {
+            slot.row.forceActiveFocus(Qt.MouseFocusReason)
+            slot.pressedFocus = true
+        }
     }
 
     Repeater {
@@ -110,6 +113,7 @@ ColumnLayout {
         readonly property alias row: appRow
         readonly property bool open: list.detail !== null && list.openId === usage.id
         readonly property var detailItem: detailLoader.item
+        property bool pressedFocus: false  // the row's focus came from a press
         Layout.fillWidth: true
         spacing: 8
         onOpenChanged: if (open) list.detailOpened(slot)
@@ -128,6 +132,7 @@ ColumnLayout {
             usage: slot.usage
             model: list.model
             activeFocusOnTab: list.detail !== null
+            onActiveFocusChanged: if (!activeFocus) slot.pressedFocus = false
             Keys.onReturnPressed: list.toggle(slot.usage.id)
             Keys.onEnterPressed: list.toggle(slot.usage.id)
             // What a screen reader's press does: as pressing the row's body.
@@ -142,7 +147,7 @@ ColumnLayout {
                 objectName: "focusMark"
                 anchors.fill: parent
                 anchors.margins: -2
-                visible: appRow.activeFocus
+                visible: appRow.activeFocus && !slot.pressedFocus
                 radius: 6
                 color: "transparent"
                 border.width: 2
