@@ -148,6 +148,17 @@ TestCase {
         verify(findChild(calm, "focusMark").visible)
     }
 
+    // A pressed row's application goes: the row taking its place gets the focus
+    // as the press left it, unmarked.
+    function test_aPressedRowsHeirTakesItsFocusUnmarked() {
+        const card = makeCard()
+        mouseClick(findChild(rowNamed(card, "Calm"), "nameText"))
+        fake.listApps([app(1, "Leaky", 2.4 * gb), app(3, "Shrinking", 700 * mb)])
+        const heir = rowNamed(card, "Shrinking")
+        verify(heir.activeFocus)
+        verify(!findChild(heir, "focusMark").visible)
+    }
+
     // A screen reader opens and closes the detail with the row's press action.
     function test_theRowsAccessiblePressOpensAndClosesItsDetail() {
         const card = makeCard()

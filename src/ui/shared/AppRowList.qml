@@ -58,13 +58,16 @@ ColumnLayout {
     }
 
     // The heir gets the focus where the row that went had it: on the row itself
-    // (`onRow`, the row that opens a detail) or on its Quit button.
-    function focusRowNear(index, reason, onRow) {
+    // (`onRow`, the row that opens a detail; `pressed`, unmarked as a press left
+    // it) or on its Quit button.
+    function focusRowNear(index, reason, onRow, pressed) {
         for (let i = Math.min(index, repeater.count - 1); i >= 0; --i) {
             const row = rowAt(i)  // null for the row on its way out
             const target = !row ? null : onRow ? row : row.focusTarget
             if (target) {
                 target.forceActiveFocus(reason)
+                if (onRow)
+                    repeater.itemAt(i).pressedFocus = pressed // qmllint disable type
                 return
             }
         }
@@ -101,7 +104,7 @@ ColumnLayout {
                 // Focus the keyboard gave shows its mark on the row that inherits it.
                 const focused = list.Window.activeFocusItem
                 list.focusRowNear(index, focused.focusReason ?? Qt.OtherFocusReason,
-                                  focused === item.row) // qmllint disable type
+                                  focused === item.row, item.pressedFocus) // qmllint disable type
             }
         }
     }
