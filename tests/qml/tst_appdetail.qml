@@ -123,6 +123,42 @@ TestCase {
         compare(list.openDetail(), null)
     }
 
+    // However it was opened, Escape closes it: the press takes the keyboard
+    // focus to the row, unmarked, and Tab goes on from there.
+    function test_escapeClosesADetailOpenedWithoutTheKeyboard_data() {
+        return [
+            { tag: "pointer", open: row => mouseClick(findChild(row, "nameText")) },
+            { tag: "screen reader", open: row => row.Accessible.pressAction() }
+        ]
+    }
+    function test_escapeClosesADetailOpenedWithoutTheKeyboard(data) {
+        const card = makeCard()
+        const list = rows(card)
+        const calm = rowNamed(card, "Calm")
+        data.open(calm)
+        verify(list.openDetail())
+        verify(!findChild(calm, "focusMark").visible)
+        keyClick(Qt.Key_Escape)
+        compare(list.openDetail(), null)
+        // Tab goes on from the row pressed, whose mark now shows.
+        keyClick(Qt.Key_Tab)
+        verify(findChild(calm, "quitButton").activeFocus)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(calm.activeFocus)
+        verify(findChild(calm, "focusMark").visible)
+    }
+
+    // A pressed row's application goes: the row taking its place gets the focus
+    // as the press left it, unmarked.
+    function test_aPressedRowsHeirTakesItsFocusUnmarked() {
+        const card = makeCard()
+        mouseClick(findChild(rowNamed(card, "Calm"), "nameText"))
+        fake.listApps([app(1, "Leaky", 2.4 * gb), app(3, "Shrinking", 700 * mb)])
+        const heir = rowNamed(card, "Shrinking")
+        verify(heir.activeFocus)
+        verify(!findChild(heir, "focusMark").visible)
+    }
+
     // A screen reader opens and closes the detail with the row's press action.
     function test_theRowsAccessiblePressOpensAndClosesItsDetail() {
         const card = makeCard()

@@ -58,13 +58,16 @@ ColumnLayout {
     }
 
     // The heir gets the focus where the row that went had it: on the row itself
-    // (`onRow`, the row that opens a detail) or on its Quit button.
-    function focusRowNear(index, reason, onRow) {
+    // (`onRow`, the row that opens a detail; `pressed`, unmarked as a press left
+    // it) or on its Quit button.
+    function focusRowNear(index, reason, onRow, pressed) {
         for (let i = Math.min(index, repeater.count - 1); i >= 0; --i) {
             const row = rowAt(i)  // null for the row on its way out
             const target = !row ? null : onRow ? row : row.focusTarget
             if (target) {
                 target.forceActiveFocus(reason)
+                if (onRow)
+                    repeater.itemAt(i).pressedFocus = pressed // qmllint disable type
                 return
             }
         }
@@ -74,6 +77,18 @@ ColumnLayout {
     function toggle(appId) {
         if (detail)
             openId = openId === appId ? -1 : appId
+    }
+
+    // A press of the pointer or a screen reader toggles the detail and brings the
+    // keyboard focus to the row, where Escape closes it and Tab goes on from;
+    // focus already in the row's slot stays where it is. A row focused so draws
+    // no focus mark: that is for focus the keyboard moved.
+    function press(slot) {
+        toggle(slot.usage.id)
+        if (detail && !holdsFocus(slot)) {
+            slot.row.forceActiveFocus(Qt.MouseFocusReason)
+            slot.pressedFocus = true
+        }
     }
 
     Repeater {
@@ -89,7 +104,7 @@ ColumnLayout {
                 // Focus the keyboard gave shows its mark on the row that inherits it.
                 const focused = list.Window.activeFocusItem
                 list.focusRowNear(index, focused.focusReason ?? Qt.OtherFocusReason,
-                                  focused === item.row) // qmllint disable type
+                                  focused === item.row, item.pressedFocus) // qmllint disable type
             }
         }
     }
@@ -101,6 +116,7 @@ ColumnLayout {
         readonly property alias row: appRow
         readonly property bool open: list.detail !== null && list.openId === usage.id
         readonly property var detailItem: detailLoader.item
+        property bool pressedFocus: false  // the row's focus came from a press
         Layout.fillWidth: true
         spacing: 8
         onOpenChanged: if (open) list.detailOpened(slot)
@@ -119,21 +135,22 @@ ColumnLayout {
             usage: slot.usage
             model: list.model
             activeFocusOnTab: list.detail !== null
+            onActiveFocusChanged: if (!activeFocus) slot.pressedFocus = false
             Keys.onReturnPressed: list.toggle(slot.usage.id)
             Keys.onEnterPressed: list.toggle(slot.usage.id)
             // What a screen reader's press does: as pressing the row's body.
-            Accessible.onPressAction: list.toggle(slot.usage.id)
+            Accessible.onPressAction: list.press(slot)
 
             TapHandler {
                 enabled: list.detail !== null
-                onTapped: list.toggle(slot.usage.id)
+                onTapped: list.press(slot)
             }
             // The row's own focus from the keyboard, the one that opens its detail.
             Rectangle {
                 objectName: "focusMark"
                 anchors.fill: parent
                 anchors.margins: -2
-                visible: appRow.activeFocus
+                visible: appRow.activeFocus && !slot.pressedFocus
                 radius: 6
                 color: "transparent"
                 border.width: 2
