@@ -3,13 +3,14 @@
 #include "model/AppHistoryCodec.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 #include <charconv>
 #include <cstdio>
 #include <cmath>
 #include <limits>
+
+#include "model/StoredJson.h"
 
 namespace AppHistoryCodec {
 namespace {
@@ -167,13 +168,10 @@ QByteArray encode(const std::vector<AppLine>& lines)
 
 std::optional<std::vector<AppLine>> decode(QByteArrayView blob)
 {
-    if (blob.size() > kMaxBlobBytes)
+    const std::optional<QJsonObject> document = storedJsonObject(blob, kMaxBlobBytes);
+    if (!document)
         return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(blob.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const QJsonValue lines = document.object().value(QLatin1String("lines"));
+    const QJsonValue lines = document->value(QLatin1String("lines"));
     if (!lines.isArray())
         return std::nullopt;
     std::vector<AppLine> result;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "model/Logging.h"
+#include "model/StoredJson.h"
 
 namespace {
 
@@ -71,13 +72,10 @@ QByteArray GrowthWarningStore::encode(const GrowthWarning::Warned& warned)
 
 std::optional<GrowthWarning::Warned> GrowthWarningStore::decode(QByteArrayView blob)
 {
-    if (blob.size() > kMaxBlobBytes)
+    const std::optional<QJsonObject> document = storedJsonObject(blob, kMaxBlobBytes);
+    if (!document)
         return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(blob.toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const QJsonObject object = document.object();
+    const QJsonObject& object = *document;
     GrowthWarning::Warned warned;
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key().isEmpty() || !it.value().isDouble())
