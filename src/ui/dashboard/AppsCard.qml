@@ -25,12 +25,15 @@ Shared.Card {
         if (index >= collapsedCount)
             showAll = true
         const id = model.apps[index].id
+        // A detail that opens now says so itself; one open already is shown again.
+        const openAlready = rows.openId === id && rows.openDetail() !== null
         rows.openId = id
         for (let i = 0; i < rows.count; ++i) {
             const row = rows.rowAt(i)
             if (row && row.usage.id === id) {
                 row.forceActiveFocus()
-                detailShown(row.parent)
+                if (openAlready)
+                    detailShown(row.parent)
             }
         }
     }
