@@ -120,6 +120,17 @@ void minute(ModelTest& test, AppModel& model, int m, std::vector<AppUsage> apps)
     test.tickAt(model, 60.0 * m);
 }
 
+// `ticks` of the model's two-second tick from `from` on, each walk it asks for
+// done and delivered.
+void ticksFrom(ModelTest& test, AppModel& model, double from, int ticks)
+{
+    for (int tick = 1; tick <= ticks; ++tick) {
+        test.tickAt(model, from + 2.0 * tick);
+        ASSERT_TRUE(AppModelTestAccess::waitForScans(model));
+        QCoreApplication::processEvents();
+    }
+}
+
 std::vector<AppUsage> growingAmongSteady(int m)
 {
     std::vector<AppUsage> apps;
@@ -174,11 +185,7 @@ TEST_F(AppHistoryModelTest, WithNoWindowOpenTheListIsWalkedOnceAMinuteAndRecorde
     QCoreApplication::processEvents();
     const int walked = walks;
 
-    for (int tick = 1; tick <= 90; ++tick) {  // three minutes
-        tickAt(*model, 2.0 * tick);
-        ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
-        QCoreApplication::processEvents();
-    }
+    ASSERT_NO_FATAL_FAILURE(ticksFrom(*this, *model, 0, 90));  // three minutes
     EXPECT_EQ(walks - walked, 3);
     const AppLine* line = model->appHistory().line("maps.desktop");
     ASSERT_TRUE(line);
@@ -192,18 +199,11 @@ TEST_F(AppHistoryModelTest, WithNoWindowOpenAClockSetBackKeepsTheMinuteWalk)
     model->setAppsWatched(false);
     ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
     QCoreApplication::processEvents();
-    const auto run = [&](double from, int ticks) {
-        for (int tick = 1; tick <= ticks; ++tick) {
-            tickAt(*model, from + 2.0 * tick);
-            ASSERT_TRUE(AppModelTestAccess::waitForScans(*model));
-            QCoreApplication::processEvents();
-        }
-    };
-    run(3600, 60);  // two minutes an hour on
+    ASSERT_NO_FATAL_FAILURE(ticksFrom(*this, *model, 3600, 60));  // two minutes an hour on
     const size_t before = model->appHistory().line("maps.desktop")->points.size();
     const int walked = walks;
 
-    run(0, 90);  // the clock set back an hour: three minutes
+    ASSERT_NO_FATAL_FAILURE(ticksFrom(*this, *model, 0, 90));  // the clock set back an hour: three minutes
     EXPECT_EQ(walks - walked, 3);
     EXPECT_EQ(model->appHistory().line("maps.desktop")->points.size(), 3u) << "the point ahead goes; " << before;
 }
